@@ -1,0 +1,41 @@
+// Whole-file reading and a save that never destroys the old file.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestrum {
+
+// The bytes of a regular file; empty when it cannot be opened or read, or is
+// not a regular file.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Writes bytes to an open stream; a test replaces it to fail part way.
+using TWriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
+bool WriteAllBytes(std::FILE* file, std::string_view bytes);
+
+// Writes into a temporary file beside the target and renames it over the
+// target only after every write, the flush and the close succeeded.
+class TSafeFile {
+ public:
+  explicit TSafeFile(std::string target);
+  ~TSafeFile();  // removes the temporary unless committed
+  TSafeFile(const TSafeFile&) = delete;
+  TSafeFile& operator=(const TSafeFile&) = delete;
+
+  // Creates the temporary; false when the folder cannot take it.
+  bool Create();
+  // Writes, flushes, closes and renames; false leaves the target untouched.
+  bool Commit(std::string_view bytes, const TWriteStep& write = WriteAllBytes);
+
+ private:
+  std::string Target;
+  std::string TempPath;
+  std::FILE* File = nullptr;
+  bool Committed = false;
+};
+
+}  // namespace kestrum

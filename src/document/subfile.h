@@ -1,0 +1,18 @@
+// One data set of a document.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrum {
+
+struct TSubfile {
+  int32_t Length = 9;  // bytes of Text plus its terminating NUL
+  int32_t MoveType = 0;
+  int32_t Index = -1;  // CurrentSubfile when last stored from the window; never renumbered
+  // The Length - 1 bytes before the terminating NUL. A record read from a file
+  // may hold further NULs; the shown text ends at the first one.
+  std::string Text = "New File";
+};
+
+}  // namespace kestrum

@@ -1,0 +1,16 @@
+// How numbers reach the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrum {
+
+// The general real format: 15 significant digits, fixed notation for decimal
+// exponents -3 to 15, otherwise scientific with "E" and no plus sign.
+std::string FormatReal(float value, char separator);
+
+// Plain decimal integer.
+std::string FormatInt(int32_t value);
+
+}  // namespace kestrum

@@ -1,0 +1,14 @@
+// Replays fitted controllers the way the engine applies them, in single precision.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace kestrum {
+
+// Largest distance between the replayed and the measured positions; 0 when
+// every step matches, +infinity when the replay leaves the float range.
+float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
+                      float friction);
+
+}  // namespace kestrum
