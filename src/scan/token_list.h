@@ -25,7 +25,8 @@ void Clear(TTokenList& list);
 
 // Appends the tokens of the NUL-terminated text to a cleared list. Stops when
 // MaxTokens are stored; a token longer than TextSlotSize - 1 characters is cut
-// (a cut whitespace run keeps an LF when it held one).
+// (a cut whitespace run keeps an LF when it held one). Of a text longer than
+// INT32_MAX characters only the first INT32_MAX are scanned.
 void ScanText(TTokenList& list, const char* text);
 
 int32_t TokenCount(const TTokenList& list);

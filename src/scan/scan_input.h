@@ -1,0 +1,28 @@
+// The text of one scan, read with a bounds-checked cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "scan/char_classes.h"
+
+namespace kestrum::scan_detail {
+
+class ScanInput {
+ public:
+  explicit ScanInput(const char* text);
+
+  const char* Data() const { return text_; }
+  int32_t Length() const { return length_; }
+
+  // Reading at or beyond the end yields the NUL that ends the text.
+  unsigned char At(int32_t i) const {
+    return i < length_ ? static_cast<unsigned char>(text_[i]) : 0;
+  }
+  bool Is(int32_t i, CharClass cls) const { return IsClass(At(i), cls); }
+
+ private:
+  const char* text_;
+  int32_t length_;
+};
+
+}  // namespace kestrum::scan_detail

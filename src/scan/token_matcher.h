@@ -1,0 +1,58 @@
+// Finds the token that the first-match automaton accepts at a position.
+#pragma once
+
+#include <cstdint>
+
+#include "scan/scan_input.h"
+
+namespace kestrum::scan_detail {
+
+// In the order in which they are tried.
+enum class MatchKind { Whitespace, Identifier, Operator, Exponent, Decimal, Integer, None };
+
+struct Match {
+  MatchKind kind;
+  int32_t end;  // one past the token's last character; the start for None
+};
+
+// End of the maximal run of one class through a position. A run is read once
+// and then answered from memory while the queries stay inside it.
+class RunEnd {
+ public:
+  RunEnd(const ScanInput& input, CharClass cls) : input_(input), class_(cls) {}
+  int32_t From(int32_t i);
+
+ private:
+  const ScanInput& input_;
+  CharClass class_;
+  int32_t start_ = 0;
+  int32_t end_ = 0;
+};
+
+// Where the automaton rereads a long run from every start before failing
+// (digits or letters followed by a byte outside the follower set), this reads
+// it once: each self-looping state ends where its class run ends, and each run
+// below is queried at non-decreasing positions as the scan moves forward, so
+// its cache makes the whole scan linear.
+class TokenMatcher {
+ public:
+  explicit TokenMatcher(const ScanInput& input);
+
+  // Kind None when no kind succeeds at p.
+  Match At(int32_t p);
+
+ private:
+  bool IsAccepted(int32_t end) const { return input_.Is(end, Follower); }
+  Match AcceptedOrNone(MatchKind kind, int32_t p, int32_t end) const;
+  Match MatchNumber(int32_t p);
+  int32_t ExponentEnd(int32_t mantissaEnd);
+
+  const ScanInput& input_;
+  RunEnd whitespace_;
+  RunEnd identifier_;
+  RunEnd leadingDigits_;   // from the token's start, or after a leading point
+  RunEnd fractionDigits_;  // after the point that follows leading digits
+  RunEnd exponentDigits_;
+};
+
+}  // namespace kestrum::scan_detail

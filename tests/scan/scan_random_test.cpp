@@ -1,0 +1,91 @@
+// The fast scanner against the literal automaton on random texts whose
+// alphabets favour the characters that steer the automaton.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reference_scanner.h"
+#include "scan/token_list.h"
+#include "scan_tokens.h"
+
+namespace kestrum::testing {
+namespace {
+
+using namespace std::string_literals;
+
+// The list keeps MaxTokens tokens of at most TextSlotSize - 1 characters; a
+// cut whitespace run that lost its LFs ends in one.
+std::vector<Token> WithListLimits(std::vector<Token> tokens) {
+  if (tokens.size() > MaxTokens) tokens.resize(MaxTokens);
+  for (Token& token : tokens) {
+    if (token.text.size() < TextSlotSize) continue;
+    const bool hadLineBreak = token.text.find('\n') != std::string::npos;
+    token.text.resize(TextSlotSize - 1);
+    if (token.kind == "Delim" && hadLineBreak && token.text.find('\n') == std::string::npos) {
+      token.text.back() = '\n';
+    }
+  }
+  return tokens;
+}
+
+struct Alphabet {
+  const char* name;
+  std::string chars;  // repeated characters are drawn more often
+};
+
+void PrintTo(const Alphabet& alphabet, std::ostream* os) { *os << alphabet.name; }
+
+const Alphabet Alphabets[] = {
+    {"numbers", "0123456789012345678901234567890123456789..eE+- \n\xE9"s},
+    {"words", "abxyzeEabxyzeE0123456789__ \t\xE9\xC0\xBF"s},
+    {"whitespace", " \t\r\n \t\r\n\f\x0B" "0123456789-.\xE9"s},
+    {"everything",
+     "0123456789.eE+-abzAZ_ \t\r\n\f\xE9\xBF\xC0^#=*/();\x01\x0B\x1F\x7F\x80"s},
+    {"with NUL", "0123456789.eE+-ab_ \r\n\xE9\0"s},
+};
+
+// Mostly single characters, sometimes a run of one character, so that long
+// runs that end in a byte outside the follower set come up often.
+std::string RandomText(std::mt19937& rng, const std::string& chars, int maxLength) {
+  std::uniform_int_distribution<int> length(0, maxLength);
+  std::uniform_int_distribution<std::size_t> pick(0, chars.size() - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> runLength(2, 60);
+  std::string text;
+  const int target = length(rng);
+  while (static_cast<int>(text.size()) < target) {
+    const char c = chars[pick(rng)];
+    text.append(percent(rng) < 10 ? runLength(rng) : 1, c);
+  }
+  return text;
+}
+
+void ExpectSameTokens(const std::string& text) {
+  ASSERT_EQ(Scan(text), WithListLimits(ReferenceScan(text.c_str()))) << Escaped(text);
+}
+
+class ScanMatchesReference : public ::testing::TestWithParam<Alphabet> {};
+
+TEST_P(ScanMatchesReference, OnShortTexts) {
+  std::mt19937 rng(20240611);
+  for (int i = 0; i < 4000; ++i) ExpectSameTokens(RandomText(rng, GetParam().chars, 80));
+}
+
+TEST_P(ScanMatchesReference, OnLongTexts) {
+  std::mt19937 rng(7);
+  for (int i = 0; i < 40; ++i) ExpectSameTokens(RandomText(rng, GetParam().chars, 6000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphabets, ScanMatchesReference, ::testing::ValuesIn(Alphabets),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) c = c == ' ' ? '_' : c;
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace kestrum::testing

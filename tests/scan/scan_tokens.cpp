@@ -1,0 +1,52 @@
+#include "scan_tokens.h"
+
+#include <cstdio>
+
+#include "scan/extract_positions.h"
+
+namespace kestrum::testing {
+
+void PrintTo(const Token& token, std::ostream* os) {
+  *os << '{' << token.kind << ", \"" << Escaped(token.text) << "\"}";
+}
+
+std::unique_ptr<TTokenList> ScannedList(const std::string& text) {
+  auto list = std::make_unique<TTokenList>();
+  Clear(*list);
+  ScanText(*list, text.c_str());
+  return list;
+}
+
+std::vector<Token> TokensOf(const TTokenList& list) {
+  std::vector<Token> tokens;
+  for (int32_t i = 0; i < TokenCount(list); ++i) {
+    tokens.push_back({TokenKind(list, i), TokenText(list, i)});
+  }
+  return tokens;
+}
+
+std::vector<Token> Scan(const std::string& text) { return TokensOf(*ScannedList(text)); }
+
+std::vector<int32_t> Positions(const std::string& text) {
+  const auto list = ScannedList(text);
+  TPositions positions{};
+  const int32_t count = ExtractPositions(*list, positions);
+  return {positions.begin(), positions.begin() + count};
+}
+
+std::string Escaped(const std::string& bytes) {
+  std::string out;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F && c != '\\') {
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", u);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+}  // namespace kestrum::testing

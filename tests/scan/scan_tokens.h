@@ -1,0 +1,31 @@
+// Runs the scanner on a heap-allocated list and returns its tokens as values.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scan/token_list.h"
+
+namespace kestrum::testing {
+
+struct Token {
+  std::string kind;
+  std::string text;
+  bool operator==(const Token&) const = default;
+};
+
+void PrintTo(const Token& token, std::ostream* os);
+
+// The text is scanned up to its first NUL.
+std::unique_ptr<TTokenList> ScannedList(const std::string& text);
+std::vector<Token> TokensOf(const TTokenList& list);
+std::vector<Token> Scan(const std::string& text);
+std::vector<int32_t> Positions(const std::string& text);
+
+// Printable form of arbitrary bytes for failure messages.
+std::string Escaped(const std::string& bytes);
+
+}  // namespace kestrum::testing
