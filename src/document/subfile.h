@@ -13,6 +13,8 @@ struct TSubfile {
   // The Length - 1 bytes before the terminating NUL. A record read from a file
   // may hold further NULs; the shown text ends at the first one.
   std::string Text = "New File";
+
+  bool operator==(const TSubfile&) const = default;
 };
 
 }  // namespace kestrum

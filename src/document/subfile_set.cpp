@@ -12,7 +12,7 @@ void TSubfileSet::StoreSubfile(const TSubfileEditor& editor) {
   TSubfile& record = Subfiles[CurrentSubfile];
   std::string text = editor.MemoText();
   // The record's only NUL is its terminator.
-  text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+  if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
   record.Length = static_cast<int32_t>(text.size() + 1);
   record.Text = std::move(text);
   record.MoveType = editor.MoveTypeItem();

@@ -1,0 +1,191 @@
+// Reading and writing a large positions file against plain fread/fwrite of the
+// same bytes, and Add New on a large set.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/file_io.h"
+#include "document/positions_file.h"
+#include "document/subfile_set.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int SubfileCount = 100000;
+constexpr std::size_t TextSize = 99;  // 100 bytes with the NUL
+
+class TNoEditor : public TSubfileEditor {
+ public:
+  std::string MemoText() const override { return {}; }
+  void SetMemoText(const std::string&) override {}
+  int32_t MoveTypeItem() const override { return 0; }
+  void SetMoveTypeItem(int32_t) override {}
+  void SetNextEnabled(bool) override {}
+  void SetPreviousEnabled(bool) override {}
+  void SetAddNewEnabled(bool) override {}
+  void SetSubfileNumber(const std::string&) override {}
+  void SetCaption(const std::string&) override {}
+};
+
+std::vector<TSubfile> LargeDocument() {
+  std::vector<TSubfile> subfiles(SubfileCount);
+  for (int i = 0; i < SubfileCount; ++i) {
+    std::string text;
+    for (int step = 0; text.size() < TextSize; ++step) {
+      text += std::to_string(i + step * step) + "\r\n";
+    }
+    text.resize(TextSize);
+    subfiles[i] = {static_cast<int32_t>(TextSize + 1), i % 3, i, text};
+  }
+  return subfiles;
+}
+
+struct TFixture {
+  TFixture() {
+    std::string name = (std::filesystem::temp_directory_path() / "kestrum-bench-XXXXXX").string();
+    Folder = mkdtemp(name.data());
+    Subfiles = LargeDocument();
+    Bytes = WritePositionsFile(Subfiles);
+    DocumentPath = Folder + "/document.adp";
+    PlainPath = Folder + "/plain.bin";
+    std::FILE* file = std::fopen(DocumentPath.c_str(), "wb");
+    WriteAllBytes(file, Bytes);
+    std::fclose(file);
+  }
+  ~TFixture() { std::filesystem::remove_all(Folder); }
+
+  std::string Folder;
+  std::vector<TSubfile> Subfiles;
+  std::string Bytes;
+  std::string DocumentPath;
+  std::string PlainPath;
+};
+
+TFixture& Fixture() {
+  static TFixture fixture;
+  return fixture;
+}
+
+void BM_WriteDocument(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) {
+    TSafeFile file(f.Folder + "/saved.adp");
+    if (!file.Create() || !file.Commit(WritePositionsFile(f.Subfiles))) {
+      state.SkipWithError("save failed");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+}
+
+void BM_WritePlain(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(f.PlainPath.c_str(), "wb");
+    std::fwrite(f.Bytes.data(), 1, f.Bytes.size(), file);
+    std::fclose(file);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+}
+
+// What a durable plain write costs, for comparison with the safe save's fsync.
+void BM_WritePlainSynced(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(f.PlainPath.c_str(), "wb");
+    std::fwrite(f.Bytes.data(), 1, f.Bytes.size(), file);
+    std::fflush(file);
+    fsync(fileno(file));
+    std::fclose(file);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+}
+
+void BM_ReadDocument(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) {
+    std::optional<std::vector<TSubfile>> subfiles;
+    {
+      const auto bytes = ReadFileBytes(f.DocumentPath);
+      subfiles = ReadPositionsFile(*bytes);
+    }
+    benchmark::DoNotOptimize(subfiles);
+    if (!subfiles || subfiles->size() != SubfileCount) state.SkipWithError("read failed");
+    // Releasing the document is not part of reading it.
+    state.PauseTiming();
+    subfiles.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+}
+
+void BM_ReadPlain(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) {
+    std::string bytes(f.Bytes.size(), '\0');
+    std::FILE* file = std::fopen(f.DocumentPath.c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes);
+    if (got != bytes.size()) state.SkipWithError("read failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+}
+
+void BM_AddNew100k(benchmark::State& state) {
+  TNoEditor editor;
+  for (auto _ : state) {
+    TSubfileSet set;
+    for (int i = 0; i < SubfileCount; ++i) set.AddNew(editor, "New File");
+    benchmark::DoNotOptimize(set.Subfiles.data());
+  }
+}
+
+BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlainSynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddNew100k)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps each time to compare the pairs at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void PrintRatio(const std::string& what, const std::string& name, const std::string& plain) {
+    if (!Times.count(name) || !Times.count(plain) || Times[plain] <= 0) return;
+    std::cout << what << ": " << Times[name] / Times[plain] << " x " << plain << "\n";
+  }
+  std::map<std::string, double> Times;
+};
+
+}  // namespace
+}  // namespace kestrum
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrum::TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
+  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
+  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
+  reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
+  if (reporter.Times.count("BM_AddNew100k")) {
+    std::cout << "100,000 Add New: " << reporter.Times["BM_AddNew100k"]
+              << " ms (goal: under 50 ms)\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,28 @@
+// The property the positions-file fuzz target checks, shared with the corpus
+// replay of the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "document/positions_file.h"
+
+namespace kestrum {
+
+// A file the reader accepts is written back as read, filler and trailing
+// bytes aside, and reads back to the same records.
+inline bool PositionsFileRoundTrips(std::string_view bytes) {
+  const auto read = ReadPositionsFile(bytes);
+  if (!read) return true;
+  if (read->empty()) return false;
+  const std::string written = WritePositionsFile(*read);
+  const std::string_view out = written;
+  if (out.substr(0, 4) != bytes.substr(0, 4) ||
+      out.substr(128) != bytes.substr(128, out.size() - 128)) {
+    return false;
+  }
+  const auto again = ReadPositionsFile(written);
+  return again && *again == *read;
+}
+
+}  // namespace kestrum

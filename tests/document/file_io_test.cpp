@@ -1,0 +1,192 @@
+#include "document/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace kestrum {
+namespace {
+
+using namespace std::string_literals;
+
+// Writes the first half of the bytes, then reports a failure.
+bool FailHalfway(std::FILE* file, std::string_view bytes) {
+  WriteAllBytes(file, bytes.substr(0, bytes.size() / 2));
+  return false;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  return info.st_mode & 0777;
+}
+
+// Sets the umask for one test.
+class TUmask {
+ public:
+  explicit TUmask(mode_t mask) : Old(umask(mask)) {}
+  ~TUmask() { umask(Old); }
+  TUmask(const TUmask&) = delete;
+  TUmask& operator=(const TUmask&) = delete;
+
+ private:
+  mode_t Old;
+};
+
+class FileIoTest : public testing::Test {
+ protected:
+  TTempDir Dir;
+  const std::string Target = Dir.File("doc.adp");
+};
+
+TEST_F(FileIoTest, ReadFileBytesGivesEveryByte) {
+  const std::string bytes = "a\0\xFF\r\n\x1A z"s;
+  WriteFile(Target, bytes);
+  EXPECT_EQ(ReadFileBytes(Target), bytes);
+}
+
+TEST_F(FileIoTest, ReadFileBytesOfAnEmptyFileIsEmpty) {
+  WriteFile(Target, "");
+  EXPECT_EQ(ReadFileBytes(Target), "");
+}
+
+TEST_F(FileIoTest, ReadFileBytesRefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(mkfifo(Dir.File("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFileBytes(Target));
+  EXPECT_FALSE(ReadFileBytes(Dir.Path));
+  EXPECT_FALSE(ReadFileBytes(Dir.File("fifo")));
+}
+
+TEST_F(FileIoTest, CommitCreatesTheTarget) {
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  EXPECT_TRUE(file.Commit("bytes\0"s));
+  EXPECT_EQ(ReadFile(Target), "bytes\0"s);
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(FileIoTest, CommitReplacesTheTarget) {
+  WriteFile(Target, "old and longer");
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  EXPECT_TRUE(file.Commit("new"));
+  EXPECT_EQ(ReadFile(Target), "new");
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
+  WriteFile(Target, "old");
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  EXPECT_EQ(ReadFile(Target), "old");
+  EXPECT_EQ(Dir.Entries().size(), 2u);
+  EXPECT_TRUE(file.Commit("new"));
+}
+
+TEST_F(FileIoTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
+  const std::string old = "old\0bytes"s;
+  WriteFile(Target, old);
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  EXPECT_FALSE(file.Commit(std::string(10000, 'n'), FailHalfway));
+  EXPECT_EQ(ReadFile(Target), old);
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
+  {
+    TSafeFile file(Target);
+    ASSERT_TRUE(file.Create());
+  }
+  EXPECT_TRUE(Dir.Entries().empty());
+}
+
+TEST_F(FileIoTest, CommitWithoutCreateFails) {
+  TSafeFile file(Target);
+  EXPECT_FALSE(file.Commit("x"));
+  EXPECT_FALSE(std::filesystem::exists(Target));
+}
+
+TEST_F(FileIoTest, CommitOnlyOnce) {
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("first"));
+  EXPECT_FALSE(file.Create());
+  EXPECT_FALSE(file.Commit("second"));
+  EXPECT_EQ(ReadFile(Target), "first");
+}
+
+TEST_F(FileIoTest, CreateFailsInAMissingFolder) {
+  TSafeFile file(Dir.File("missing/doc.adp"));
+  EXPECT_FALSE(file.Create());
+  EXPECT_FALSE(file.Commit("x"));
+  EXPECT_TRUE(Dir.Entries().empty());
+}
+
+TEST_F(FileIoTest, CreateRefusesADirectory) {
+  std::filesystem::create_directory(Target);
+  TSafeFile file(Target);
+  EXPECT_FALSE(file.Create());
+  EXPECT_TRUE(std::filesystem::is_directory(Target));
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(FileIoTest, CreateRefusesAWriteProtectedFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  WriteFile(Target, "old");
+  chmod(Target.c_str(), 0444);
+  TSafeFile file(Target);
+  EXPECT_FALSE(file.Create());
+  EXPECT_EQ(ReadFile(Target), "old");
+}
+
+TEST_F(FileIoTest, NewFileGetsTheModeOfAnyCreatedFile) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+    const TUmask umask(mask);
+    std::filesystem::remove(Target);
+    TSafeFile file(Target);
+    ASSERT_TRUE(file.Create());
+    ASSERT_TRUE(file.Commit("x"));
+    EXPECT_EQ(ModeOf(Target), 0666 & ~mask);
+  }
+}
+
+TEST_F(FileIoTest, ReplacedFileKeepsItsMode) {
+  const TUmask umask(022);
+  WriteFile(Target, "old");
+  chmod(Target.c_str(), 0604);
+  TSafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("new"));
+  EXPECT_EQ(ModeOf(Target), 0604u);
+}
+
+TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
+  const std::string link = Dir.File("link.adp");
+  WriteFile(Target, "old");
+  std::filesystem::create_symlink(Target, link);
+  TSafeFile file(link);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(Target), "new");
+}
+
+TEST_F(FileIoTest, RelativeTargetIsSavedInTheWorkingFolder) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(Dir.Path);
+  TSafeFile file("doc.adp");
+  const bool saved = file.Create() && file.Commit("x");
+  std::filesystem::current_path(old);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+}  // namespace
+}  // namespace kestrum

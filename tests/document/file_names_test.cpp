@@ -1,0 +1,61 @@
+#include "document/file_names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestrum {
+namespace {
+
+struct TExtensionCase {
+  const char* Path;
+  bool HasExtension;
+};
+
+void PrintTo(const TExtensionCase& c, std::ostream* os) { *os << '"' << c.Path << '"'; }
+
+class ExtensionRuleTest : public testing::TestWithParam<TExtensionCase> {};
+
+TEST_P(ExtensionRuleTest, DecidesOnTheLastComponent) {
+  const TExtensionCase& c = GetParam();
+  EXPECT_EQ(HasExtension(c.Path), c.HasExtension) << c.Path;
+  EXPECT_EQ(SaveAsPath(c.Path),
+            c.HasExtension ? std::string(c.Path) : std::string(c.Path) + ".adp");
+}
+
+const TExtensionCase ExtensionCases[] = {
+    {"doc", false},
+    {"doc.adp", true},
+    {"doc.txt", true},
+    {"doc.", true},
+    {".hidden", true},
+    {"a.b.c", true},
+    {"", false},
+    {".", false},
+    {"..", false},
+    {"...", true},
+    {"/home/u/my.dir/doc", false},
+    {"/home/u/my.dir/doc.x", true},
+    {"C:\\my.dir\\doc", false},
+    {"C:\\dir\\doc.x", true},
+    {"a.b/c\\d", false},
+    {"a\\b.c/d", false},
+    {"dir/.", false},
+    {"dir/..", false},
+    {"dir.x/", false},
+    {"dir\\", false},
+    {"C:foo", false},
+    {"C:foo.x", true},
+    {"C:.", false},
+    {"C:..", false},
+    {"C:", false},
+    {".:foo", false},
+    {"x.:foo", true},
+    {"ab:c.d", true},
+    {"ab:cd", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExtensionRuleTest, testing::ValuesIn(ExtensionCases));
+
+}  // namespace
+}  // namespace kestrum

@@ -1,0 +1,100 @@
+#include "document/positions_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adp_bytes.h"
+#include "damaged_files.h"
+#include "document/subfile_set.h"
+#include "fake_editor.h"
+
+namespace kestrum {
+namespace {
+
+using namespace std::string_literals;
+
+TSubfile Record(int32_t index, int32_t move, const std::string& text) {
+  return {static_cast<int32_t>(text.size() + 1), move, index, text};
+}
+
+// What a new window holds after its subfile is stored with the given memo.
+std::string SavedNewDocument(const std::string& memo) {
+  TSubfileSet set;
+  TFakeEditor editor;
+  editor.Memo = memo;
+  set.StoreSubfile(editor);
+  return WritePositionsFile(set.Subfiles);
+}
+
+TEST(PositionsFileTest, NewDocumentIs149ExactBytes) {
+  const std::string expected = "\x01\x00\x00\x00"s + std::string(124, '\x2A') +
+                               "\x00\x00\x00\x00"s + "\x00\x00\x00\x00"s + "\x09\x00\x00\x00"s +
+                               "\x4E\x65\x77\x20\x46\x69\x6C\x65\x00"s;
+  ASSERT_EQ(expected.size(), 149u);
+  EXPECT_EQ(SavedNewDocument("New File"), expected);
+}
+
+TEST(PositionsFileTest, EmptyMemoIsLengthOneAndANul) {
+  const std::string bytes = SavedNewDocument("");
+  EXPECT_EQ(bytes.size(), 141u);
+  EXPECT_EQ(bytes, AdpHeader(1) + AdpRecord(0, 0, "\0"s));
+}
+
+TEST(PositionsFileTest, TwoLineMemoIsLengthFive) {
+  const std::string bytes = SavedNewDocument("1\r\n2");
+  EXPECT_EQ(bytes.substr(128 + 8), "\x05\x00\x00\x00"s + "\x31\x0D\x0A\x32\x00"s);
+}
+
+TEST(PositionsFileTest, IntegersAreLittleEndian) {
+  const std::string bytes = WritePositionsFile(std::vector{Record(0x12345678, -2, "")});
+  EXPECT_EQ(bytes.substr(128, 8), "\x78\x56\x34\x12\xFE\xFF\xFF\xFF"s);
+}
+
+TEST(PositionsFileTest, RoundTripGivesTheSameRecordsAndBytes) {
+  const std::vector<TSubfile> records{
+      Record(0, 0, "0\r\n3\r\n8\r\n15"), Record(5, 1, ""), Record(-1, 2, "\x80\xFF\xE9 text"),
+      Record(3, -1, std::string(1000, 'x')), Record(9, 7, "a\0b\0"s)};
+  const std::string bytes = WritePositionsFile(records);
+  const auto read = ReadPositionsFile(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, records);
+  EXPECT_EQ(WritePositionsFile(*read), bytes);
+}
+
+TEST(PositionsFileTest, FillerIsNeverRead) {
+  std::string bytes = AdpHeader(1) + AdpRecord(4, 1, "7\0"s);
+  for (int i = 4; i < 128; ++i) bytes[i] = static_cast<char>(i * 37);
+  const auto read = ReadPositionsFile(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, std::vector{Record(4, 1, "7")});
+}
+
+TEST(PositionsFileTest, BytesAfterTheLastRecordAreIgnored) {
+  const auto read = ReadPositionsFile(AdpHeader(1) + AdpRecord(0, 0, "x\0"s) + "trailing");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, std::vector{Record(0, 0, "x")});
+}
+
+TEST(PositionsFileTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
+  const std::string bytes = AdpHeader(3) + AdpRecord(0, 3, "a\0"s) + AdpRecord(1, -1, "b\0"s) +
+                            AdpRecord(2, INT32_MIN, "1\0\r\n2\0"s);
+  const auto read = ReadPositionsFile(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_EQ((*read)[0].MoveType, 3);
+  EXPECT_EQ((*read)[1].MoveType, -1);
+  EXPECT_EQ((*read)[2].Text, "1\0\r\n2"s);
+  EXPECT_EQ((*read)[2].Length, 6);
+  EXPECT_EQ(WritePositionsFile(*read), bytes);
+}
+
+class DamagedFileTest : public testing::TestWithParam<TDamagedCase> {};
+
+TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().Bytes)); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace kestrum
