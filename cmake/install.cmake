@@ -7,7 +7,7 @@ set(KESTRUM_RUNTIME_DIR ${CMAKE_INSTALL_FULL_DATADIR}/kestrum)
 configure_file(${CMAKE_SOURCE_DIR}/data/kestrum.desktop.in ${CMAKE_BINARY_DIR}/kestrum.desktop @ONLY)
 
 install(TARGETS kestrum-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(KESTRUM_GUI)
+if(TARGET kestrum)
   install(TARGETS kestrum RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/kestrum.ini ${CMAKE_SOURCE_DIR}/readme.txt

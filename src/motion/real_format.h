@@ -8,6 +8,7 @@ namespace kestrum {
 
 // The general real format: 15 significant digits, fixed notation for decimal
 // exponents -3 to 15, otherwise scientific with "E" and no plus sign.
+// Infinities and NaN, which no fit produces, are written "INF", "-INF", "NAN".
 std::string FormatReal(float value, char separator);
 
 // Plain decimal integer.

@@ -1,0 +1,122 @@
+// The whole Calculate pipeline, data text to state-controller text, on a
+// 2,500-line input, against a plain pass over the same text (memchr for the
+// line breaks, strtol for the numbers). Goal: under 1 ms and within 20 x.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "motion/motion_fit.h"
+#include "motion/real_format.h"
+#include "motion/state_code.h"
+#include "scan/extract_positions.h"
+#include "scan/token_list.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int LineCount = 2500;
+
+// A slowing throw, as a maker would paste it: CR LF lines from the memo.
+const std::string& DataText() {
+  static const std::string text = [] {
+    std::string out;
+    double pos = -300;
+    double vel = 40;
+    for (int i = 0; i < LineCount; ++i) {
+      out += std::to_string(std::lround(pos)) + "\r\n";
+      pos += vel;
+      vel *= 0.999;
+    }
+    return out;
+  }();
+  return text;
+}
+
+struct TPipelineResult {
+  std::string Code;
+  int32_t Positions;
+};
+
+TPipelineResult RunPipeline(const std::string& text) {
+  // The command's temporaries: the slots need no clearing.
+  const auto list = std::make_unique_for_overwrite<TTokenList>();
+  const auto positions = std::make_unique_for_overwrite<TPositions>();
+  Clear(*list);
+  ScanText(*list, text.c_str());
+  const int32_t count = ExtractPositions(*list, *positions);
+  const auto fit = FitMotion(std::span<const int32_t>(positions->data(), count), mtFrictioned);
+  if (!fit) return {{}, count};
+  return {BuildStateCode("X", FormatReal(fit->Velocity, '.'), FormatReal(fit->Accel, '.'),
+                         FormatReal(fit->Friction, '.')),
+          count};
+}
+
+long BaselinePass(const std::string& text) {
+  long sum = 0;
+  const char* p = text.c_str();
+  const char* const end = p + text.size();
+  while (p < end) {
+    sum += std::strtol(p, nullptr, 10);
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (lf == nullptr) break;
+    p = static_cast<const char*>(lf) + 1;
+  }
+  return sum;
+}
+
+void BM_Pipeline(benchmark::State& state) {
+  const std::string& text = DataText();
+  TPipelineResult result;
+  for (auto _ : state) {
+    result = RunPipeline(text);
+    benchmark::DoNotOptimize(result.Code.data());
+  }
+  if (result.Code.empty()) state.SkipWithError("not enough data");
+  state.counters["positions"] = result.Positions;
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_Baseline(benchmark::State& state) {
+  const std::string& text = DataText();
+  for (auto _ : state) benchmark::DoNotOptimize(BaselinePass(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+BENCHMARK(BM_Pipeline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
+
+// Prints as usual and keeps each time for the ratio at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> Times;
+};
+
+}  // namespace
+}  // namespace kestrum
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrum::TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& times = reporter.Times;
+  if (times.count("BM_Pipeline") && times.count("BM_Baseline") && times["BM_Baseline"] > 0) {
+    std::cout << "pipeline: " << times["BM_Pipeline"] << " us (goal: under 1000 us), "
+              << times["BM_Pipeline"] / times["BM_Baseline"] << " x baseline (goal: within 20 x)\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,32 @@
+// Reading the data texts and documents named on the command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/subfile.h"
+
+namespace kestrum::cli {
+
+// "-" names standard input.
+inline constexpr std::string_view StandardInput = "-";
+
+// The bytes of a regular file, or all of standard input; empty after the
+// message "Can't open file: PATH" when they cannot be read.
+std::optional<std::string> LoadInput(const std::string& path);
+
+// The subfiles of a document; empty after the same message when it cannot
+// be read or is damaged.
+std::optional<std::vector<TSubfile>> LoadDocument(const std::string& path);
+
+// Subfile n of the document at path; null after a message when it has none such.
+const TSubfile* SubfileAt(const std::vector<TSubfile>& subfiles, int64_t n,
+                          const std::string& path);
+
+// The data text ends at the first NUL byte.
+std::string_view DataText(std::string_view bytes);
+
+}  // namespace kestrum::cli

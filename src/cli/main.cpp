@@ -1,0 +1,15 @@
+#include <exception>
+
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
+
+int main(int argc, char** argv) {
+  try {
+    return kestrum::cli::RunCommandLine(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory on a huge input, for one: a message, not an abort.
+    kestrum::cli::Complain(error.what());
+    return kestrum::cli::ExitFailure;
+  }
+}

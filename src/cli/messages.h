@@ -1,0 +1,13 @@
+// The fixed texts of the command-line companion.
+#pragma once
+
+#include <string_view>
+
+namespace kestrum::cli {
+
+inline constexpr std::string_view MoreDataNeeded = "more data needed for this kind of move";
+inline constexpr std::string_view CantOpenFile = "Can't open file: ";
+inline constexpr std::string_view CantSaveToFile = "Can't save to file: ";
+inline constexpr std::string_view FileExists = "File exists: ";
+
+}  // namespace kestrum::cli

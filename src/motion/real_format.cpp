@@ -1,0 +1,93 @@
+#include "motion/real_format.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "motion/powers_of_ten.h"
+
+namespace kestrum {
+namespace {
+
+using real_format_detail::DecimalExponent;
+using real_format_detail::PowerOfTen;
+
+constexpr int ScaledDigits = 18;
+constexpr uint64_t CutDivisor = 1000;              // down to 15 shown digits
+constexpr uint64_t ShownLimit = 1000000000000000;  // 10^15
+constexpr int LowestFixedExponent = -3;
+constexpr int HighestFixedExponent = 15;
+
+// Value = 0.Digits x 10^Exponent; Digits has no trailing zeros.
+struct TDecimal {
+  std::string Digits;
+  int Exponent;
+};
+
+TDecimal Decompose(long double magnitude) {
+  int exponent = DecimalExponent(magnitude);
+  // Always 18 digits: no float lies close enough below a power of ten for
+  // the product to round up to 10^18.
+  const long double scaled = std::nearbyint(magnitude * PowerOfTen(ScaledDigits - exponent));
+  const auto digits18 = static_cast<uint64_t>(scaled);
+  uint64_t digits15 = digits18 / CutDivisor;
+  if (digits18 % CutDivisor >= CutDivisor / 2) ++digits15;
+  if (digits15 == ShownLimit) {  // carried through all fifteen nines
+    digits15 /= 10;
+    ++exponent;
+  }
+  std::string digits = std::to_string(digits15);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return {std::move(digits), exponent};
+}
+
+void AppendFixed(std::string& out, const TDecimal& decimal, char separator) {
+  const std::string& digits = decimal.Digits;
+  if (decimal.Exponent <= 0) {
+    out += '0';
+    out += separator;
+    out.append(static_cast<std::size_t>(-decimal.Exponent), '0');
+    out += digits;
+    return;
+  }
+  const auto whole = static_cast<std::size_t>(decimal.Exponent);
+  if (digits.size() <= whole) {
+    out += digits;
+    out.append(whole - digits.size(), '0');
+    return;
+  }
+  out.append(digits, 0, whole);
+  out += separator;
+  out.append(digits, whole);
+}
+
+void AppendScientific(std::string& out, const TDecimal& decimal, char separator) {
+  out += decimal.Digits[0];
+  if (decimal.Digits.size() > 1) {
+    out += separator;
+    out.append(decimal.Digits, 1);
+  }
+  out += 'E';
+  out += std::to_string(decimal.Exponent - 1);
+}
+
+}  // namespace
+
+std::string FormatReal(float value, char separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+  std::string out = value < 0 ? "-" : "";
+  const TDecimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
+  if (decimal.Exponent >= LowestFixedExponent && decimal.Exponent <= HighestFixedExponent) {
+    AppendFixed(out, decimal, separator);
+  } else {
+    AppendScientific(out, decimal, separator);
+  }
+  return out;
+}
+
+std::string FormatInt(int32_t value) { return std::to_string(value); }
+
+}  // namespace kestrum

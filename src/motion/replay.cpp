@@ -1,0 +1,26 @@
+#include "motion/replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kestrum {
+
+float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
+                      float friction) {
+  if (positions.empty()) return 0;
+  float pos = static_cast<float>(positions[0]);
+  float vel = 0;
+  float deviation = 0;
+  for (std::size_t k = 1; k < positions.size(); ++k) {
+    if (k == 1) vel += velocity;
+    vel += accel;
+    vel *= friction;
+    pos += vel;
+    if (!std::isfinite(pos)) return std::numeric_limits<float>::infinity();
+    deviation = std::max(deviation, std::fabs(pos - static_cast<float>(positions[k])));
+  }
+  return deviation;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,44 @@
+#include "motion/state_code.h"
+
+namespace kestrum {
+namespace {
+
+void AppendLine(std::string& out, std::string_view line) {
+  out += line;
+  out += "\r\n";
+}
+
+void AppendValueLine(std::string& out, std::string_view axis, std::string_view value) {
+  out += axis;
+  out += " = ";
+  out += value;
+  out += "\r\n";
+}
+
+void AppendEveryStepBlock(std::string& out, std::string_view header, std::string_view type,
+                          std::string_view axis, std::string_view value) {
+  AppendLine(out, "");
+  AppendLine(out, header);
+  AppendLine(out, type);
+  AppendLine(out, "trigger1 = 1");
+  AppendValueLine(out, axis, value);
+}
+
+}  // namespace
+
+std::string BuildStateCode(std::string_view axis, std::string_view velocity, std::string_view accel,
+                           std::string_view friction) {
+  std::string out;
+  AppendLine(out, "[State InitVel]");
+  AppendLine(out, "type = VelAdd ");
+  AppendLine(out, "trigger1 = !animelemtime(0)");
+  AppendValueLine(out, axis, velocity);
+  // Byte-exact: only the texts the real format gives for 0 and 1 are neutral.
+  if (accel != "0") AppendEveryStepBlock(out, "[State Accel]", "type = VelAdd ", axis, accel);
+  if (friction != "1") {
+    AppendEveryStepBlock(out, "[State Friction]", "type = VelMul ", axis, friction);
+  }
+  return out;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,110 @@
+// Where `kestrum-cli fit` reads from, and what it does with bad arguments and bad input.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli_runner.h"
+#include "expected_output.h"
+
+namespace kestrum::cli_test {
+namespace {
+
+TEST(FitInput, ReadsTheNamedFile) {
+  const TTempDir dir;
+  const std::string path = dir.Write("data.txt", Example);
+  const TRun run = RunCli({"fit", path}, "5\n");
+  EXPECT_EQ(run.Out, ExampleFrictionedCode);
+  EXPECT_EQ(run.Status, 0);
+}
+
+TEST(FitInput, FileThatCannotBeReadIsRefused) {
+  const TTempDir dir;
+  for (const std::string& path : {dir.File("missing.txt"), dir.Path}) {
+    SCOPED_TRACE(path);
+    const TRun run = RunCli({"fit", path}, Example);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "Can't open file: " + path + "\n");
+    EXPECT_EQ(run.Status, 2);
+  }
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"bogus"},
+      {"fit", "--move", "fast"},
+      {"fit", "--axis", "Z"},
+      {"fit", "--axis", "x"},
+      {"fit", "--output", "xml"},
+      {"fit", "--unknown"},
+      {"fit", "one", "two"},
+      {"fit", "--subfile", "1", "--all", "doc.adp"},
+      {"fit", "--subfile", "first", "doc.adp"},
+      {"list"},
+      {"cat", "doc.adp"},
+      {"new"},
+      {"new", "-o", "doc.adp", "--move", "auto"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const TRun run = RunCli(args, Example);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err, "");
+    EXPECT_EQ(run.Status, 2);
+  }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"fit", "--help"}, {"new", "--help"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const TRun run = RunCli(args);
+    EXPECT_NE(run.Out.find("--"), std::string::npos);
+    EXPECT_EQ(run.Status, 0);
+  }
+  const TRun version = RunCli({"--version"});
+  EXPECT_EQ(version.Out, "kestrum-cli 1.5\n");
+  EXPECT_EQ(version.Status, 0);
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+std::string Repeated(std::string_view unit, std::size_t size) {
+  std::string bytes;
+  bytes.reserve(size + unit.size());
+  while (bytes.size() < size) bytes.append(unit);
+  return bytes;
+}
+
+// Any input gives a fit or the not-enough-data message, never a crash.
+TEST(FitInput, BadInputGivesAResultOrAMessage) {
+  constexpr std::size_t TenMegabytes = 10 << 20;
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"random 1 KB", RandomBytes(1 << 10, 1)},
+      {"random 64 KB", RandomBytes(1 << 16, 2)},
+      {"random 10 MB", RandomBytes(TenMegabytes, 3)},
+      {"10 MB of lines", Repeated("123\r\n-45\n", TenMegabytes)},
+      {"10 MB of digits", Repeated("7", TenMegabytes)},
+      {"10 MB of letters and a stop byte", Repeated("ab", TenMegabytes) + "\xE9"},
+      {"10 MB of line breaks", Repeated("\n", TenMegabytes) + "5"},
+  };
+  for (const auto& [name, input] : cases) {
+    for (const char* output : {"code", "table", "json"}) {
+      SCOPED_TRACE(std::string(name) + ", " + output);
+      const TRun run = RunCli({"fit", "--move", "auto", "--output", output}, input);
+      ASSERT_TRUE(run.Status == 0 || run.Status == 1) << run.Status << run.Err;
+      EXPECT_EQ(run.Err, run.Status == 0 ? "" : MoreData);
+      EXPECT_EQ(run.Out.empty(), run.Status == 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrum::cli_test

@@ -1,0 +1,37 @@
+#include "motion/move_type.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrum {
+namespace {
+
+struct NameCase {
+  TMoveType Move;
+  const char* Name;
+};
+
+class MoveTypeNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().Move), GetParam().Name); }
+
+INSTANTIATE_TEST_SUITE_P(AllValues, MoveTypeNames,
+                         testing::Values(NameCase{mtFrictioned, "frictioned"},
+                                         NameCase{mtAccelerated, "accelerated"},
+                                         NameCase{mtConstant, "constant"}, NameCase{mtNone, "none"},
+                                         NameCase{3, "3"}, NameCase{-2, "-2"},
+                                         NameCase{INT32_MIN, "-2147483648"}));
+
+TEST(ParseMoveType, ReadsTheThreeNames) {
+  for (const TMoveType move : {mtFrictioned, mtAccelerated, mtConstant}) {
+    EXPECT_EQ(ParseMoveType(MoveTypeName(move)), move);
+  }
+}
+
+TEST(ParseMoveType, RejectsAnythingElse) {
+  for (const char* name : {"none", "", "Constant", "constant ", " frictioned", "2", "accel"}) {
+    EXPECT_EQ(ParseMoveType(name), std::nullopt) << '"' << name << '"';
+  }
+}
+
+}  // namespace
+}  // namespace kestrum

@@ -1,0 +1,58 @@
+#include "motion/powers_of_ten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace kestrum::real_format_detail {
+namespace {
+
+constexpr int LargestExactPower = 27;  // 5^27 < 2^64 <= 5^28
+
+// The largest float below 10^k, or 0 when there is none.
+float LargestFloatBelow(int k) {
+  const long double power = PowerOfTen(k);
+  float f = static_cast<float>(power);
+  if (static_cast<long double>(f) >= power) f = std::nextafter(f, 0.0f);
+  return f;
+}
+
+TEST(PowersOfTen, SmallPowersAreExact) {
+  uint64_t fivePower = 1;
+  for (int k = 0; k <= LargestExactPower; ++k, fivePower *= 5) {
+    EXPECT_EQ(PowerOfTen(k), std::ldexp(static_cast<long double>(fivePower), k)) << k;
+  }
+}
+
+// What makes comparing a float with a rounded power exact.
+TEST(PowersOfTen, NoFloatEqualsAnInexactPower) {
+  for (int k = MinPowerOfTen; k <= MaxPowerOfTen; ++k) {
+    if (k >= 0 && k <= LargestExactPower) continue;
+    const long double power = PowerOfTen(k);
+    EXPECT_NE(static_cast<long double>(static_cast<float>(power)), power) << k;
+  }
+}
+
+TEST(DecimalExponent, SplitsAtEveryPowerOfTen) {
+  for (int k = -44; k <= 38; ++k) {
+    const float below = LargestFloatBelow(k);
+    if (below == 0) continue;
+    const float atOrAbove = std::nextafter(below, INFINITY);
+    EXPECT_EQ(DecimalExponent(below), k) << k;
+    EXPECT_EQ(DecimalExponent(atOrAbove), k + 1) << k;
+  }
+}
+
+// Why the 18 scaled digits never become 19, nor round up to a new leading 1.
+TEST(DecimalExponent, NoFloatScalesToFifteenNinesAndAFive) {
+  for (int k = -44; k <= 39; ++k) {
+    const float below = LargestFloatBelow(k);
+    if (below == 0) continue;
+    const long double scaled = std::nearbyint(below * PowerOfTen(18 - k));
+    EXPECT_LT(scaled, 999999999999999500.0L) << k;
+  }
+}
+
+}  // namespace
+}  // namespace kestrum::real_format_detail

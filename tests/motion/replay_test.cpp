@@ -1,0 +1,74 @@
+#include "motion/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "motion/motion_fit.h"
+
+namespace kestrum {
+namespace {
+
+float DeviationOfFit(const std::vector<int32_t>& positions, TMoveType move) {
+  const TMotionFit fit = FitMotion(positions, move).value();
+  return ReplayDeviation(positions, fit.Velocity, fit.Accel, fit.Friction);
+}
+
+struct ExactCase {
+  std::vector<int32_t> Positions;
+  TMoveType Move;
+};
+
+class ExactFits : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactFits, ReplayWithoutDeviation) {
+  EXPECT_EQ(DeviationOfFit(GetParam().Positions, GetParam().Move), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExactFits,
+                         testing::Values(ExactCase{{0, 3, 8, 15}, mtAccelerated},
+                                         ExactCase{{0, 10, 20, 30}, mtConstant},
+                                         ExactCase{{0, 8, 12, 14}, mtFrictioned},
+                                         ExactCase{{0, 10, 19, 27, 34}, mtAccelerated},
+                                         ExactCase{{3, 10}, mtConstant}));
+
+// Friction 2.5e16 drives the velocity past the float range on the third step.
+TEST(ReplayDeviation, OverflowingReplayIsInfinitelyOff) {
+  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, mtFrictioned), std::numeric_limits<float>::infinity());
+}
+
+TEST(ReplayDeviation, NaNIsInfinitelyOff) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(ReplayDeviation({{0, 1, 2}}, 1, 0, nan), std::numeric_limits<float>::infinity());
+}
+
+// Velocity 5 lands on 5, 10, 15 against 3, 8, 15.
+TEST(ReplayDeviation, ConstantFitOfAcceleratedDataIsOff) {
+  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, mtConstant), 2.0f);
+}
+
+TEST(ReplayDeviation, ApproximateFrictionedFitIsSlightlyOff) {
+  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, mtFrictioned);
+  EXPECT_GT(deviation, 0.0f);
+  EXPECT_LT(deviation, 1.0f);
+}
+
+// The velocity enters once, before the first step's acceleration and friction.
+TEST(ReplayDeviation, AppliesVelocityThenAccelThenFriction) {
+  EXPECT_EQ(ReplayDeviation({{0, 2, 4, 6}}, 2, 2, 0.5f), 0.0f);
+}
+
+TEST(ReplayDeviation, NoStepsNoDeviation) {
+  EXPECT_EQ(ReplayDeviation({}, 1, 1, 1), 0.0f);
+  EXPECT_EQ(ReplayDeviation({{7}}, 1, 1, 1), 0.0f);
+}
+
+TEST(ReplayDeviation, MeasuresAgainstTheSinglePrecisionPosition) {
+  // 16777217 is 16777216 in single precision, where the replay lands.
+  EXPECT_EQ(ReplayDeviation({{0, 16777217}}, 16777216, 0, 1), 0.0f);
+}
+
+}  // namespace
+}  // namespace kestrum
