@@ -2,16 +2,15 @@
 // same bytes, and Add New on a large set.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "document/file_io.h"
 #include "document/positions_file.h"
 #include "document/subfile_set.h"
@@ -155,21 +154,6 @@ BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNew100k)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each time to compare the pairs at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintRatio(const std::string& what, const std::string& name, const std::string& plain) {
-    if (!Times.count(name) || !Times.count(plain) || Times[plain] <= 0) return;
-    std::cout << what << ": " << Times[name] / Times[plain] << " x " << plain << "\n";
-  }
-  std::map<std::string, double> Times;
-};
-
 }  // namespace
 }  // namespace kestrum
 
@@ -182,8 +166,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
   reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
   reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
-  if (reporter.Times.count("BM_AddNew100k")) {
-    std::cout << "100,000 Add New: " << reporter.Times["BM_AddNew100k"]
+  if (reporter.Has("BM_AddNew100k")) {
+    std::cout << "100,000 Add New: " << reporter.Time("BM_AddNew100k")
               << " ms (goal: under 50 ms)\n";
   }
   benchmark::Shutdown();

@@ -2,17 +2,16 @@
 // 2,500-line input, against a plain pass over the same text (memchr for the
 // line breaks, strtol for the numbers). Goal: under 1 ms and within 20 x.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "ratio_reporter.h"
 #include "motion/motion_fit.h"
 #include "motion/real_format.h"
 #include "motion/state_code.h"
@@ -93,16 +92,6 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_Pipeline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each time for the ratio at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> Times;
-};
 
 }  // namespace
 }  // namespace kestrum
@@ -112,10 +101,10 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   kestrum::TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& times = reporter.Times;
-  if (times.count("BM_Pipeline") && times.count("BM_Baseline") && times["BM_Baseline"] > 0) {
-    std::cout << "pipeline: " << times["BM_Pipeline"] << " us (goal: under 1000 us), "
-              << times["BM_Pipeline"] / times["BM_Baseline"] << " x baseline (goal: within 20 x)\n";
+  if (reporter.Has("BM_Pipeline") && reporter.Has("BM_Baseline")) {
+    const double pipeline = reporter.Time("BM_Pipeline");
+    std::cout << "pipeline: " << pipeline << " us (goal: under 1000 us), "
+              << pipeline / reporter.Time("BM_Baseline") << " x baseline (goal: within 20 x)\n";
   }
   benchmark::Shutdown();
   return 0;

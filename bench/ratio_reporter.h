@@ -1,0 +1,34 @@
+// A console reporter that keeps each benchmark's time, so that a program can
+// print ratios between them after the run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kestrum {
+
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  bool Has(const std::string& name) const { return Times.count(name) != 0; }
+  double Time(const std::string& name) const { return Times.at(name); }
+  // "what: R x plain", when both ran.
+  void PrintRatio(const std::string& what, const std::string& name, const std::string& plain) const {
+    if (!Has(name) || !Has(plain) || Time(plain) <= 0) return;
+    std::cout << what << ": " << Time(name) / Time(plain) << " x " << plain << "\n";
+  }
+
+ private:
+  std::map<std::string, double> Times;
+};
+
+}  // namespace kestrum
