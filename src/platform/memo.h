@@ -1,0 +1,22 @@
+// A multi-line edit whose text is 8-bit Windows-1252 with CR LF line breaks.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+
+namespace kestrum {
+
+class TMemo : public QPlainTextEdit {
+ public:
+  explicit TMemo(QWidget* parent = nullptr);
+
+  // Lines separated by CR LF, whatever the editor holds inside.
+  std::string Text() const;
+  // Shows the bytes up to the first NUL; CR LF, a lone CR and a lone LF each
+  // start a new line.
+  void SetText(std::string_view bytes);
+};
+
+}  // namespace kestrum

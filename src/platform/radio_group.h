@@ -1,0 +1,40 @@
+// A captioned group of radio buttons with a selected item index.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <cstdint>
+#include <vector>
+
+namespace kestrum {
+
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  // Items fill the columns top to bottom, left to right.
+  TRadioGroup(const QString& caption, const QStringList& items, int columns,
+              QWidget* parent = nullptr);
+
+  // -1 when no item is selected.
+  int32_t ItemIndex() const;
+  // A value outside the items selects none. Emits no Click.
+  void SetItemIndex(int32_t index);
+
+  QRadioButton* Item(int index) const;
+  int ItemCount() const { return static_cast<int>(Items.size()); }
+
+ signals:
+  // Only when the user chooses an item.
+  void Click();
+
+ private:
+  void UpdateTabStop();
+
+  QButtonGroup* Group;
+  std::vector<QRadioButton*> Items;
+};
+
+}  // namespace kestrum

@@ -1,0 +1,20 @@
+// A single-line edit the user cannot change, holding 8-bit text.
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+namespace kestrum {
+
+class TReadOnlyEdit : public QLineEdit {
+ public:
+  explicit TReadOnlyEdit(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  // Shows the start of a text too long for the box.
+  void SetText(std::string_view text);
+};
+
+}  // namespace kestrum

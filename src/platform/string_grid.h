@@ -1,0 +1,24 @@
+// A grid of text cells addressed by column and row; row 0 is the fixed
+// header row.
+#pragma once
+
+#include <QTableWidget>
+
+#include <string>
+#include <string_view>
+
+namespace kestrum {
+
+class TStringGrid : public QTableWidget {
+ public:
+  TStringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
+
+  // Counts the fixed row: n + 1 rows are n data rows.
+  int RowCount() const;
+  void SetRowCount(int rows);
+
+  std::string Cell(int column, int row) const;
+  void SetCell(int column, int row, std::string_view text);
+};
+
+}  // namespace kestrum

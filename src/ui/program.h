@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/application.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+
+namespace kestrum {
+
+// Start-up after the application object: title, the three windows in order,
+// then the event loop until the main window closes.
+void RunProgram(TApplication& application, TMessageBox& messages, TFileDialogs& dialogs);
+
+}  // namespace kestrum

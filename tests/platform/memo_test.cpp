@@ -1,0 +1,66 @@
+#include <QTest>
+
+#include <string>
+
+#include "kestrum_test_main.h"
+#include "platform/memo.h"
+
+using kestrum::TMemo;
+
+class TMemoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Every byte but NUL, with CR LF as the one line break, comes back as it went in.
+  void EveryByteSurvivesARoundTrip() {
+    std::string bytes;
+    for (int byte = 1; byte < 256; ++byte) {
+      if (byte == '\r') bytes += "\r\n";
+      if (byte != '\r' && byte != '\n') bytes += static_cast<char>(byte);
+    }
+    TMemo memo;
+    memo.SetText(bytes);
+    QCOMPARE(memo.Text(), bytes);
+  }
+
+  void ShownTextAndLineBreaks_data() {
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("CR LF") << QByteArray("1\r\n2") << QByteArray("1\r\n2");
+    QTest::newRow("lone LF") << QByteArray("1\n2") << QByteArray("1\r\n2");
+    QTest::newRow("lone CR") << QByteArray("1\r2") << QByteArray("1\r\n2");
+    QTest::newRow("LF CR is two breaks") << QByteArray("1\n\r2") << QByteArray("1\r\n\r\n2");
+    QTest::newRow("trailing break") << QByteArray("1\r\n") << QByteArray("1\r\n");
+    QTest::newRow("up to the first NUL") << QByteArray("ab\0cd", 5) << QByteArray("ab");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+  }
+  void ShownTextAndLineBreaks() {
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, text);
+    TMemo memo;
+    memo.SetText(given.toStdString());
+    QCOMPARE(QByteArray::fromStdString(memo.Text()), text);
+  }
+
+  void TypedCharactersBecomeCodePageBytes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("euro and umlaut") << QStringLiteral("\u20AC\u00E4") << QByteArray("\x80\xE4");
+    QTest::newRow("undefined byte's control") << QStringLiteral("\u0081\u009D")
+                                              << QByteArray("\x81\x9D");
+    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << QByteArray("a\xA0" "b");
+    QTest::newRow("outside the code page") << QStringLiteral("\u6F22\u0080") << QByteArray("??");
+    QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F600") << QByteArray("?");
+    QTest::newRow("line separator") << QStringLiteral("1\u20282") << QByteArray("1\r\n2");
+  }
+  void TypedCharactersBecomeCodePageBytes() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, text);
+    TMemo memo;
+    memo.insertPlainText(typed);
+    QCOMPARE(QByteArray::fromStdString(memo.Text()), text);
+  }
+};
+
+KESTRUM_TEST_MAIN(TMemoTest)
+#include "memo_test.moc"
