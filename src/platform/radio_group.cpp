@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace kestrum {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
@@ -25,9 +27,13 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
   UpdateTabStop();
 }
 
-int32_t TRadioGroup::ItemIndex() const { return Group->checkedId(); }
+int32_t TRadioGroup::ItemIndex() const {
+  const int checked = Group->checkedId();
+  return checked >= 0 ? checked : UnselectedIndex;
+}
 
 void TRadioGroup::SetItemIndex(int32_t index) {
+  UnselectedIndex = index;
   if (index >= 0 && index < ItemCount()) {
     Items[index]->setChecked(true);
   } else if (QAbstractButton* checked = Group->checkedButton()) {
@@ -44,7 +50,7 @@ QRadioButton* TRadioGroup::Item(int index) const { return Items.at(index); }
 // Tab stops at the selected item only (the first when none is), as one
 // control, not once per item.
 void TRadioGroup::UpdateTabStop() {
-  const int stop = ItemIndex() < 0 ? 0 : ItemIndex();
+  const int stop = std::max(Group->checkedId(), 0);
   for (int i = 0; i < ItemCount(); ++i) {
     Items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
   }

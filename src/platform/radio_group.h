@@ -18,7 +18,8 @@ class TRadioGroup : public QGroupBox {
   TRadioGroup(const QString& caption, const QStringList& items, int columns,
               QWidget* parent = nullptr);
 
-  // -1 when no item is selected.
+  // The selected item; with none selected, the value last set (-1, or a
+  // stored value outside the items, which so survives being shown and stored).
   int32_t ItemIndex() const;
   // A value outside the items selects none. Emits no Click.
   void SetItemIndex(int32_t index);
@@ -35,6 +36,7 @@ class TRadioGroup : public QGroupBox {
 
   QButtonGroup* Group;
   std::vector<QRadioButton*> Items;
+  int32_t UnselectedIndex = -1;
 };
 
 }  // namespace kestrum

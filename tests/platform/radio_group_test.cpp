@@ -25,14 +25,15 @@ class TRadioGroupTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // With no item checked, the value set is kept so it can be stored again.
   void ItemIndexIsTheCheckedItem_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("shown");
     QTest::newRow("first") << 0 << 0;
     QTest::newRow("last") << 2 << 2;
     QTest::newRow("none") << -1 << -1;
-    QTest::newRow("past the items") << 3 << -1;
-    QTest::newRow("far past") << 7 << -1;
+    QTest::newRow("past the items") << 3 << 3;
+    QTest::newRow("far past") << 7 << 7;
   }
   void ItemIndexIsTheCheckedItem() {
     QFETCH(int, set);
@@ -42,7 +43,7 @@ class TRadioGroupTest : public QObject {
     QSignalSpy clicks(group.get(), &TRadioGroup::Click);
     group->SetItemIndex(set);
     QCOMPARE(group->ItemIndex(), shown);
-    QCOMPARE(CheckedCount(*group), shown < 0 ? 0 : 1);
+    QCOMPARE(CheckedCount(*group), shown < 0 || shown > 2 ? 0 : 1);
     QCOMPARE(clicks.count(), 0);
   }
 

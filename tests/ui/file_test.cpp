@@ -195,16 +195,16 @@ class TFileTest : public QObject {
     QCOMPARE(ReadBytes(path), FileOf({{0, 1, "0\r\n3"}, {9, 2, "second"}}));
   }
 
-  // Shown as no item selected; the record keeps 7 until it is stored.
+  // Shown as no item selected, and stored and saved back unchanged.
   void MoveTypeOutsideTheItemsSurvives() {
     const std::string path = W->Path("odd.adp");
     WriteBytes(path, FileOf({{5, 7, "a"}, {6, 7, "b"}}));
     Answer(path);
     F().Open3->trigger();
-    QCOMPARE(F().RG1->ItemIndex(), -1);
-    QCOMPARE(F().Document.Subfiles[0].MoveType, 7);
+    for (int i = 0; i < F().RG1->ItemCount(); ++i) QVERIFY(!F().RG1->Item(i)->isChecked());
+    QCOMPARE(F().RG1->ItemIndex(), 7);
     F().Save3->trigger();
-    QCOMPARE(ReadBytes(path), FileOf({{0, -1, "a"}, {6, 7, "b"}}));
+    QCOMPARE(ReadBytes(path), FileOf({{0, 7, "a"}, {6, 7, "b"}}));
   }
 
   void SaveAsAfterOpenLeavesTheOpenedFile() {
