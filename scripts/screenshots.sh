@@ -5,8 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
-cmake --build "$root/build" --target ui_screenshots
+"$root/scripts/build.sh" "$root/build"
 mkdir -p "$out"
 cd "$root"  # kestrum.ini and readme.txt
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/tests/ui/ui_screenshots" "$out"
