@@ -16,6 +16,7 @@ TForm1::TForm1(TMessageBox& messages, TFileDialogs& dialogs)
   setFont(FormFont());
   CreateControls();
   CreateMenu();
+  NameControls();
   SetTabOrder();
   // Not resizable by dragging: the client area is fixed and the menu bar
   // sits above it.

@@ -111,6 +111,7 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
  private:
   void CreateControls();
   void CreateMenu();
+  void NameControls();
   void SetTabOrder();
   void FormCreate();
   void FormClose();

@@ -1,6 +1,7 @@
 // The controls and the menu of the main window, placed as designed.
 #include <QMenuBar>
 
+#include <utility>
 #include <vector>
 
 #include "platform/default_button.h"
@@ -85,6 +86,18 @@ void TForm1::CreateControls() {
   connect(Calculate, &QPushButton::clicked, this, &TForm1::StartClick);
   connect(Previous, &QPushButton::clicked, this, &TForm1::PreviousClick);
   connect(Next, &QPushButton::clicked, this, &TForm1::NextClick);
+}
+
+// Controls go by their form-definition names, so tools and tests can find them.
+void TForm1::NameControls() {
+  const std::pair<QObject*, const char*> names[] = {
+      {this, "Form1"},         {Label1, "Label1"},     {Label2, "Label2"},
+      {Label3, "Label3"},      {Label4, "Label4"},     {RG1, "RG1"},
+      {RG2, "RG2"},            {EditVel, "EditVel"},   {EditFriction, "EditFriction"},
+      {EditAccel, "EditAccel"}, {Memo1, "Memo1"},      {SG1, "SG1"},
+      {Calculate, "Calculate"}, {Previous, "Previous"}, {EditSubfile, "EditSubfile"},
+      {Next, "Next"},          {MainMenu2, "MainMenu2"}};
+  for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 }
 
 // No shortcut keys and no access letters.

@@ -35,6 +35,19 @@ class TMainWindowTest : public QObject {
     for (const auto& [control, bounds] : designed) QCOMPARE(control->geometry(), bounds);
   }
 
+  void ControlsGoByTheirNames() {
+    const TForm1& f = *W->Form1;
+    QCOMPARE(f.objectName(), QStringLiteral("Form1"));
+    const std::vector<std::pair<const QObject*, const char*>> named = {
+        {f.RG1, "RG1"},         {f.RG2, "RG2"},           {f.EditVel, "EditVel"},
+        {f.EditAccel, "EditAccel"}, {f.EditFriction, "EditFriction"}, {f.Memo1, "Memo1"},
+        {f.SG1, "SG1"},         {f.Calculate, "Calculate"}, {f.EditSubfile, "EditSubfile"},
+        {f.Open3, "Open3"},     {f.Viewmugencode1, "Viewmugencode1"}};
+    for (const auto& [object, name] : named) {
+      QCOMPARE(f.findChild<QObject*>(QLatin1String(name)), object);
+    }
+  }
+
   // Labels grow to their text, whatever font stands in for MS Sans Serif.
   void LabelsAreNotClipped() {
     const TForm1& f = *W->Form1;
