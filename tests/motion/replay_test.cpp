@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "motion/motion_fit.h"
@@ -20,6 +21,11 @@ struct ExactCase {
   std::vector<int32_t> Positions;
   TMoveType Move;
 };
+
+void PrintTo(const ExactCase& c, std::ostream* out) {
+  *out << MoveTypeName(c.Move);
+  for (const int32_t p : c.Positions) *out << ' ' << p;
+}
 
 class ExactFits : public testing::TestWithParam<ExactCase> {};
 
