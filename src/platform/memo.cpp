@@ -22,6 +22,54 @@ bool HasLongWord(std::string_view text) {
   return false;
 }
 
+// The document fills one block per paragraph at a few microseconds each: most
+// of a second for a megabyte of short lines. A line separator inside a block
+// is laid out as a line break just the same, also at the block's ends, and
+// reads back as CR LF, so the lines of a long text go in as blocks of
+// LinesPerBlock lines. A shorter text keeps a block per line, which is what a
+// triple click selects. Next to a vertical tab or a soft hyphen a line
+// separator is laid out differently, so a text holding one is not grouped.
+constexpr std::size_t LinesPerBlock = 64;
+constexpr std::size_t LongestUngrouped = 4096;
+
+// CR LF, a lone CR and a lone LF each end a line.
+std::size_t LineCount(std::string_view text) {
+  std::size_t lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+bool GroupsLines(std::string_view text) {
+  return LineCount(text) > LongestUngrouped &&
+         text.find_first_of("\v\xAD") == std::string_view::npos;
+}
+
+QString GroupLines(const QString& text) {
+  QString grouped(text.size(), Qt::Uninitialized);
+  QChar* const begin = grouped.data();
+  QChar* out = begin;
+  const QChar* in = text.constData();
+  const QChar* const end = in + text.size();
+  std::size_t lines = 1;
+  while (in != end) {
+    if (*in != u'\r' && *in != u'\n') {
+      *out++ = *in++;
+      continue;
+    }
+    if (*in == u'\r' && in + 1 != end && in[1] == u'\n') ++in;
+    ++in;
+    const bool joins = lines < LinesPerBlock;
+    *out++ = joins ? QChar::LineSeparator : QChar::ParagraphSeparator;
+    lines = joins ? lines + 1 : 1;
+  }
+  grouped.truncate(out - begin);
+  return grouped;
+}
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -46,8 +94,9 @@ void TMemo::SetText(std::string_view bytes) {
     clear();
     setWordWrapMode(wrap);
   }
-  // The document itself breaks lines at CR LF, CR and LF.
-  setPlainText(Cp1252ToQString(shown));
+  // The document itself breaks lines at CR LF, CR and LF, as GroupLines does.
+  const QString text = Cp1252ToQString(shown);
+  setPlainText(GroupsLines(shown) ? GroupLines(text) : text);
 }
 
 }  // namespace kestrum

@@ -1,0 +1,26 @@
+// The desktop program's own start-up, ending once its main window is shown.
+#include <exception>
+
+#include "offscreen.h"
+#include "quit_when_shown.h"
+#include "platform/application.h"
+#include "platform/qt_file_dialogs.h"
+#include "platform/qt_message_box.h"
+#include "ui/program.h"
+
+int main(int argc, char** argv) {
+  kestrum::UseOffscreenByDefault();
+  kestrum::TQtMessageBox messages;
+  kestrum::TApplication application(argc, argv, messages);
+  kestrum::TQtFileDialogs dialogs;
+  kestrum::TQuitWhenShown quit;
+  application.installEventFilter(&quit);
+  try {
+    kestrum::RunProgram(application, messages, dialogs);
+  } catch (const std::exception& error) {
+    application.ShowException(error);
+  } catch (...) {
+    application.ShowException();
+  }
+  return quit.Status();
+}
