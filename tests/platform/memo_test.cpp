@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QTextDocument>
 
 #include <string>
 
@@ -40,6 +41,37 @@ class TMemoTest : public QObject {
     TMemo memo;
     memo.SetText(given.toStdString());
     QCOMPARE(QByteArray::fromStdString(memo.Text()), text);
+  }
+
+  // A long text goes in as blocks of lines; it must read back the same, and a
+  // text holding a soft hyphen keeps a block per line.
+  void LongTextSurvivesARoundTrip_data() {
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("grouped") << QByteArray() << true;
+    QTest::newRow("soft hyphen") << QByteArray("\xAD") << false;
+  }
+  void LongTextSurvivesARoundTrip() {
+    QFETCH(QByteArray, extra);
+    QFETCH(bool, grouped);
+    const char* const breaks[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    std::string given;
+    std::string expected;
+    const int lines = 5000;
+    for (int line = 0; line < lines; ++line) {
+      std::string text = std::to_string(line);
+      const int byte = 1 + line % 255;
+      if (byte != '\r' && byte != '\n' && byte != '\v' && byte != 0xAD) text += static_cast<char>(byte);
+      const std::string lineBreak = breaks[line % 4];
+      given += text + lineBreak;
+      expected += text + (lineBreak == "\r\n\r\n" ? "\r\n\r\n" : "\r\n");
+    }
+    given += extra.toStdString();
+    expected += extra.toStdString();
+    TMemo memo;
+    memo.SetText(given);
+    QCOMPARE(memo.Text(), expected);
+    QCOMPARE(memo.document()->blockCount() < lines, grouped);
   }
 
   void TypedCharactersBecomeCodePageBytes_data() {
