@@ -12,5 +12,4 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 "$root/scripts/build.sh" "$root/build-asan" -DKESTRUM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions="$root/tests/lsan.supp" \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
