@@ -158,18 +158,14 @@ BENCHMARK(BM_AddNew100k)->Unit(benchmark::kMillisecond);
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  kestrum::TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
-  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
-  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
-  reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
-  if (reporter.Has("BM_AddNew100k")) {
-    std::cout << "100,000 Add New: " << reporter.Time("BM_AddNew100k")
-              << " ms (goal: under 50 ms)\n";
-  }
-  benchmark::Shutdown();
-  return 0;
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+    std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
+    reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
+    reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
+    reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
+    if (reporter.Has("BM_AddNew100k")) {
+      std::cout << "100,000 Add New: " << reporter.Time("BM_AddNew100k")
+                << " ms (goal: under 50 ms)\n";
+    }
+  });
 }

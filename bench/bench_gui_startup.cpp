@@ -88,12 +88,8 @@ void PrintStartUpRatio(const TRatioReporter& reporter) {
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  kestrum::TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::cout << "Ratio (goal: within 1.5 x the bare window)\n";
-  kestrum::PrintStartUpRatio(reporter);
-  benchmark::Shutdown();
-  return 0;
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+    std::cout << "Ratio (goal: within 1.5 x the bare window)\n";
+    kestrum::PrintStartUpRatio(reporter);
+  });
 }

@@ -92,20 +92,15 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_Pipeline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  kestrum::TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.Has("BM_Pipeline") && reporter.Has("BM_Baseline")) {
-    const double pipeline = reporter.Time("BM_Pipeline");
-    std::cout << "pipeline: " << pipeline << " us (goal: under 1000 us), "
-              << pipeline / reporter.Time("BM_Baseline") << " x baseline (goal: within 20 x)\n";
-  }
-  benchmark::Shutdown();
-  return 0;
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+    if (reporter.Has("BM_Pipeline") && reporter.Has("BM_Baseline")) {
+      const double pipeline = reporter.Time("BM_Pipeline");
+      std::cout << "pipeline: " << pipeline << " us (goal: under 1000 us), "
+                << pipeline / reporter.Time("BM_Baseline") << " x baseline (goal: within 20 x)\n";
+    }
+  });
 }

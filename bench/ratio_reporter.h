@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -30,5 +31,18 @@ class TRatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> Times;
 };
+
+// Runs the benchmarks named on the command line, then prints the summary
+// worked out from their times.
+inline int RunBenchmarks(int argc, char** argv,
+                         const std::function<void(const TRatioReporter&)>& summary) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  summary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace kestrum

@@ -1,6 +1,4 @@
 // The desktop program's own start-up, ending once its main window is shown.
-#include <exception>
-
 #include "offscreen.h"
 #include "quit_when_shown.h"
 #include "platform/application.h"
@@ -15,12 +13,6 @@ int main(int argc, char** argv) {
   kestrum::TQtFileDialogs dialogs;
   kestrum::TQuitWhenShown quit;
   application.installEventFilter(&quit);
-  try {
-    kestrum::RunProgram(application, messages, dialogs);
-  } catch (const std::exception& error) {
-    application.ShowException(error);
-  } catch (...) {
-    application.ShowException();
-  }
+  kestrum::RunProgram(application, messages, dialogs);
   return quit.Status();
 }

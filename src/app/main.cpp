@@ -1,6 +1,4 @@
 // Start-up of the desktop program; it always ends with status 0.
-#include <exception>
-
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
@@ -10,12 +8,6 @@ int main(int argc, char** argv) {
   kestrum::TQtMessageBox messages;
   kestrum::TApplication application(argc, argv, messages);
   kestrum::TQtFileDialogs dialogs;
-  try {
-    kestrum::RunProgram(application, messages, dialogs);
-  } catch (const std::exception& error) {
-    application.ShowException(error);
-  } catch (...) {
-    application.ShowException();
-  }
+  kestrum::RunProgram(application, messages, dialogs);
   return 0;
 }
