@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <utility>
 
 namespace kestrum {
@@ -43,15 +46,25 @@ class TReadStream {
   std::FILE* File = nullptr;
 };
 
-// Permission bits for the saved file: those of the file it replaces, else
-// what creating a new file would give.
-mode_t SavedFileMode(const std::string& target) {
+// The permission bits of the file a save replaces, if there is one.
+std::optional<mode_t> ReplacedFileMode(const std::string& target) {
   struct stat info {};
-  if (stat(target.c_str(), &info) == 0) return info.st_mode & 0777;
-  // umask can only be read by setting it; the program has one thread.
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  if (stat(target.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mode & 0777;
+}
+
+// Creates a new file with a unique name beside the target. Made with mode
+// 0666 so the kernel applies the umask, as for any newly created file.
+int CreateUniqueFile(const std::string& prefix, std::string& path) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    path = prefix + suffix;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // A symbolic link is saved through, not replaced.
@@ -99,12 +112,14 @@ bool TSafeFile::Create() {
     return false;
   }
   const std::size_t slash = Target.rfind('/');
-  std::string name =
-      (slash == std::string::npos ? "" : Target.substr(0, slash + 1)) + ".kestrum-save-XXXXXX";
-  const int fd = mkstemp(name.data());
+  const std::string prefix =
+      (slash == std::string::npos ? "" : Target.substr(0, slash + 1)) + ".kestrum-save-";
+  std::string name;
+  const int fd = CreateUniqueFile(prefix, name);
   if (fd < 0) return false;
   TempPath = std::move(name);
-  if (fchmod(fd, SavedFileMode(Target)) != 0 || (File = fdopen(fd, "wb")) == nullptr) {
+  const std::optional<mode_t> mode = ReplacedFileMode(Target);
+  if ((mode && fchmod(fd, *mode) != 0) || (File = fdopen(fd, "wb")) == nullptr) {
     close(fd);
     std::remove(TempPath.c_str());
     TempPath.clear();
