@@ -9,17 +9,13 @@
 #include "document/file_names.h"
 #include "document/positions_file.h"
 #include "fake_editor.h"
+#include "failing_write.h"
 #include "temp_dir.h"
 
 namespace kestrum {
 namespace {
 
 using namespace std::string_literals;
-
-bool FailHalfway(std::FILE* file, std::string_view bytes) {
-  WriteAllBytes(file, bytes.substr(0, bytes.size() / 2));
-  return false;
-}
 
 // A document of two subfiles, shown at subfile 1 with unsaved typing.
 class FileCommandsTest : public testing::Test {

@@ -8,18 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "failing_write.h"
 #include "temp_dir.h"
 
 namespace kestrum {
 namespace {
 
 using namespace std::string_literals;
-
-// Writes the first half of the bytes, then reports a failure.
-bool FailHalfway(std::FILE* file, std::string_view bytes) {
-  WriteAllBytes(file, bytes.substr(0, bytes.size() / 2));
-  return false;
-}
 
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
