@@ -33,7 +33,8 @@ class TJsonLine {
  public:
   TJsonLine& Add(std::string_view key, std::string_view value) {
     Text += Text.empty() ? "{" : ",";
-    Text.append(JsonString(key)).append(":").append(value);
+    // Keys are plain ASCII names: quoting them needs no escaping.
+    Text.append("\"").append(key).append("\":").append(value);
     return *this;
   }
   std::string Close() { return Text + "}\n"; }

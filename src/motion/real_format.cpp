@@ -1,5 +1,6 @@
 #include "motion/real_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,9 @@ TDecimal Decompose(long double magnitude) {
   int exponent = DecimalExponent(magnitude);
   // Always 18 digits: no float lies close enough below a power of ten for
   // the product to round up to 10^18.
-  const long double scaled = std::nearbyint(magnitude * PowerOfTen(ScaledDigits - exponent));
+  // rint rounds as nearbyint does in the default mode, without saving and
+  // restoring the floating-point environment on every call.
+  const long double scaled = std::rint(magnitude * PowerOfTen(ScaledDigits - exponent));
   const auto digits18 = static_cast<uint64_t>(scaled);
   uint64_t digits15 = digits18 / CutDivisor;
   if (digits18 % CutDivisor >= CutDivisor / 2) ++digits15;
@@ -37,9 +40,10 @@ TDecimal Decompose(long double magnitude) {
     digits15 /= 10;
     ++exponent;
   }
-  std::string digits = std::to_string(digits15);
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return {std::move(digits), exponent};
+  while (digits15 % 10 == 0) digits15 /= 10;
+  char buffer[20];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, digits15).ptr;
+  return {std::string(buffer, static_cast<std::size_t>(end - buffer)), exponent};
 }
 
 void AppendFixed(std::string& out, const TDecimal& decimal, char separator) {
