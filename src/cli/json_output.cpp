@@ -29,43 +29,43 @@ std::string JsonArray(const std::vector<T>& values) {
 }
 
 // Members in the order they are added, no spaces, then a newline.
-class TJsonLine {
+class JsonLine {
  public:
-  TJsonLine& Add(std::string_view key, std::string_view value) {
-    Text += Text.empty() ? "{" : ",";
+  JsonLine& Add(std::string_view key, std::string_view value) {
+    text_ += text_.empty() ? "{" : ",";
     // Keys are plain ASCII names: quoting them needs no escaping.
-    Text.append("\"").append(key).append("\":").append(value);
+    text_.append("\"").append(key).append("\":").append(value);
     return *this;
   }
-  std::string Close() { return Text + "}\n"; }
+  std::string Close() { return text_ + "}\n"; }
 
  private:
-  std::string Text;
+  std::string text_;
 };
 
 }  // namespace
 
-std::string JsonOutput(const TFitReport& report, std::string_view axis) {
-  const TMotionFit& fit = report.Fit;
-  return TJsonLine()
-      .Add("move", JsonString(MoveTypeName(report.Move)))
+std::string JsonOutput(const FitReport& report, std::string_view axis) {
+  const MotionFit& fit = report.result.fit;
+  return JsonLine()
+      .Add("move", JsonString(MoveTypeName(report.move)))
       .Add("axis", JsonString(axis))
-      .Add("positions", JsonArray(report.Positions))
-      .Add("vel", JsonArray(fit.Vel))
-      .Add("acc", JsonArray(fit.Acc))
-      .Add("mul", JsonArray(fit.Mul))
+      .Add("positions", JsonArray(report.positions))
+      .Add("vel", JsonArray(fit.vel))
+      .Add("acc", JsonArray(fit.acc))
+      .Add("mul", JsonArray(fit.mul))
       // A constant fit computes no per-step estimates.
-      .Add("moment", fit.Moment.empty() ? "null" : JsonArray(fit.Moment))
-      .Add("velocity", JsonNumber(fit.Velocity))
-      .Add("friction", JsonNumber(fit.Friction))
-      .Add("accel", JsonNumber(fit.Accel))
-      .Add("deviation", JsonNumber(report.Deviation))
-      .Add("code", JsonString(CodeOutput(report, axis)))
+      .Add("moment", fit.moment.empty() ? "null" : JsonArray(fit.moment))
+      .Add("velocity", JsonNumber(fit.velocity))
+      .Add("friction", JsonNumber(fit.friction))
+      .Add("accel", JsonNumber(fit.accel))
+      .Add("deviation", JsonNumber(report.deviation))
+      .Add("code", JsonString(CodeOutput(report)))
       .Close();
 }
 
 std::string JsonError(std::string_view message) {
-  return TJsonLine().Add("error", JsonString(message)).Close();
+  return JsonLine().Add("error", JsonString(message)).Close();
 }
 
 }  // namespace kestrum::cli

@@ -14,29 +14,29 @@ namespace {
 using real_format_detail::DecimalExponent;
 using real_format_detail::PowerOfTen;
 
-constexpr int ScaledDigits = 18;
-constexpr uint64_t CutDivisor = 1000;              // down to 15 shown digits
-constexpr uint64_t ShownLimit = 1000000000000000;  // 10^15
-constexpr int LowestFixedExponent = -3;
-constexpr int HighestFixedExponent = 15;
+constexpr int kScaledDigits = 18;
+constexpr uint64_t kCutDivisor = 1000;              // down to 15 shown digits
+constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
+constexpr int kLowestFixedExponent = -3;
+constexpr int kHighestFixedExponent = 15;
 
-// Value = 0.Digits x 10^Exponent; Digits has no trailing zeros.
-struct TDecimal {
-  std::string Digits;
-  int Exponent;
+// Value = 0.digits x 10^Exponent; Digits has no trailing zeros.
+struct Decimal {
+  std::string digits;
+  int exponent;
 };
 
-TDecimal Decompose(long double magnitude) {
+Decimal Decompose(long double magnitude) {
   int exponent = DecimalExponent(magnitude);
   // Always 18 digits: no float lies close enough below a power of ten for
   // the product to round up to 10^18.
   // rint rounds as nearbyint does in the default mode, without saving and
   // restoring the floating-point environment on every call.
-  const long double scaled = std::rint(magnitude * PowerOfTen(ScaledDigits - exponent));
+  const long double scaled = std::rint(magnitude * PowerOfTen(kScaledDigits - exponent));
   const auto digits18 = static_cast<uint64_t>(scaled);
-  uint64_t digits15 = digits18 / CutDivisor;
-  if (digits18 % CutDivisor >= CutDivisor / 2) ++digits15;
-  if (digits15 == ShownLimit) {  // carried through all fifteen nines
+  uint64_t digits15 = digits18 / kCutDivisor;
+  if (digits18 % kCutDivisor >= kCutDivisor / 2) ++digits15;
+  if (digits15 == kShownLimit) {  // carried through all fifteen nines
     digits15 /= 10;
     ++exponent;
   }
@@ -46,16 +46,16 @@ TDecimal Decompose(long double magnitude) {
   return {std::string(buffer, static_cast<std::size_t>(end - buffer)), exponent};
 }
 
-void AppendFixed(std::string& out, const TDecimal& decimal, char separator) {
-  const std::string& digits = decimal.Digits;
-  if (decimal.Exponent <= 0) {
+void AppendFixed(std::string& out, const Decimal& decimal, char separator) {
+  const std::string& digits = decimal.digits;
+  if (decimal.exponent <= 0) {
     out += '0';
     out += separator;
-    out.append(static_cast<std::size_t>(-decimal.Exponent), '0');
+    out.append(static_cast<std::size_t>(-decimal.exponent), '0');
     out += digits;
     return;
   }
-  const auto whole = static_cast<std::size_t>(decimal.Exponent);
+  const auto whole = static_cast<std::size_t>(decimal.exponent);
   if (digits.size() <= whole) {
     out += digits;
     out.append(whole - digits.size(), '0');
@@ -66,14 +66,14 @@ void AppendFixed(std::string& out, const TDecimal& decimal, char separator) {
   out.append(digits, whole);
 }
 
-void AppendScientific(std::string& out, const TDecimal& decimal, char separator) {
-  out += decimal.Digits[0];
-  if (decimal.Digits.size() > 1) {
+void AppendScientific(std::string& out, const Decimal& decimal, char separator) {
+  out += decimal.digits[0];
+  if (decimal.digits.size() > 1) {
     out += separator;
-    out.append(decimal.Digits, 1);
+    out.append(decimal.digits, 1);
   }
   out += 'E';
-  out += std::to_string(decimal.Exponent - 1);
+  out += std::to_string(decimal.exponent - 1);
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ std::string FormatReal(float value, char separator) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
   std::string out = value < 0 ? "-" : "";
-  const TDecimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
-  if (decimal.Exponent >= LowestFixedExponent && decimal.Exponent <= HighestFixedExponent) {
+  const Decimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
+  if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
     AppendFixed(out, decimal, separator);
   } else {
     AppendScientific(out, decimal, separator);

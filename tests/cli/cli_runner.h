@@ -7,22 +7,22 @@
 
 namespace kestrum::cli_test {
 
-struct TRun {
-  std::string Out;
-  std::string Err;
-  int Status = -1;  // the exit status, or minus the signal that ended the process
+struct CliRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or minus the signal that ended the process
 };
 
 // The arguments after the program name; input is its whole standard input.
-TRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
 
 // A fresh folder, removed with everything in it afterwards.
-class TTempDir {
+class TempDir {
  public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
   std::string File(const std::string& name) const { return Path + "/" + name; }
   // Writes the bytes to a file of the folder and returns its path.

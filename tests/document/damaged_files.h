@@ -10,14 +10,14 @@
 
 namespace kestrum {
 
-struct TDamagedCase {
+struct DamagedCase {
   const char* Name;
   std::string Bytes;
 };
 
-inline void PrintTo(const TDamagedCase& c, std::ostream* os) { *os << c.Name; }
+inline void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.Name; }
 
-inline std::vector<TDamagedCase> DamagedFiles() {
+inline std::vector<DamagedCase> DamagedFiles() {
   using namespace std::string_literals;
   const std::string valid = AdpRecord(0, 0, "1\r\n2\0"s);
   const auto header = [](int32_t length) { return Le32(0) + Le32(0) + Le32(length); };

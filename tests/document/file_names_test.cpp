@@ -7,23 +7,23 @@
 namespace kestrum {
 namespace {
 
-struct TExtensionCase {
+struct ExtensionCase {
   const char* Path;
   bool HasExtension;
 };
 
-void PrintTo(const TExtensionCase& c, std::ostream* os) { *os << '"' << c.Path << '"'; }
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << '"' << c.Path << '"'; }
 
-class ExtensionRuleTest : public testing::TestWithParam<TExtensionCase> {};
+class ExtensionRuleTest : public testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(ExtensionRuleTest, DecidesOnTheLastComponent) {
-  const TExtensionCase& c = GetParam();
+  const ExtensionCase& c = GetParam();
   EXPECT_EQ(HasExtension(c.Path), c.HasExtension) << c.Path;
   EXPECT_EQ(SaveAsPath(c.Path),
             c.HasExtension ? std::string(c.Path) : std::string(c.Path) + ".adp");
 }
 
-const TExtensionCase ExtensionCases[] = {
+const ExtensionCase ExtensionCases[] = {
     {"doc", false},
     {"doc.adp", true},
     {"doc.txt", true},

@@ -12,18 +12,18 @@
 
 namespace kestrum {
 
-class TTempDir {
+class TempDir {
  public:
-  TTempDir() {
+  TempDir() {
     std::string name = (std::filesystem::temp_directory_path() / "kestrum-test-XXXXXX").string();
     Path = mkdtemp(name.data()) != nullptr ? name : std::string();
   }
-  ~TTempDir() {
+  ~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(Path, ignored);
   }
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
   std::string File(const std::string& name) const { return Path + "/" + name; }
 

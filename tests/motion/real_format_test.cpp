@@ -13,13 +13,13 @@ namespace {
 
 struct RealCase {
   float Value;
-  const char* Text;
+  const char* text;
 };
 
 class GeneralRealFormat : public testing::TestWithParam<RealCase> {};
 
 TEST_P(GeneralRealFormat, WritesTheExpectedText) {
-  EXPECT_EQ(FormatReal(GetParam().Value, '.'), GetParam().Text);
+  EXPECT_EQ(FormatReal(GetParam().Value, '.'), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentedExamples, GeneralRealFormat,
@@ -83,13 +83,13 @@ TEST(GeneralRealFormatSeparator, UsesTheGivenCharacterInBothNotations) {
 
 struct IntCase {
   int32_t Value;
-  const char* Text;
+  const char* text;
 };
 
 class IntegerFormat : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntegerFormat, WritesPlainDecimal) {
-  EXPECT_EQ(FormatInt(GetParam().Value), GetParam().Text);
+  EXPECT_EQ(FormatInt(GetParam().Value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, IntegerFormat,
