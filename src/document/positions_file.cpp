@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "document/adp_format.h"
+
 namespace kestrum {
 namespace {
 
-constexpr std::size_t kHeaderSize = 128;  // count, then filler
-constexpr std::size_t kFillerSize = kHeaderSize - 4;
-constexpr char Filler = 0x2A;
-constexpr std::size_t kRecordHeaderSize = 12;  // Index, MoveType, Length
+using adp::kHeaderSize;
+using adp::kRecordHeaderSize;
 
 void AppendInt32(std::string& out, int32_t value) {
   const auto bits = static_cast<uint32_t>(value);
@@ -34,12 +34,12 @@ std::string WritePositionsFile(std::span<const Subfile> subfiles) {
   std::string out;
   out.reserve(size);
   AppendInt32(out, static_cast<int32_t>(subfiles.size()));
-  out.append(kFillerSize, Filler);
+  out.append(adp::kFillerSize, adp::kFillerByte);
   for (const Subfile& record : subfiles) {
     AppendInt32(out, record.index);
     AppendInt32(out, record.move_type);
     // Taken from the text, which a record always holds whole, so the file
-    // stays readable whatever Length says.
+    // stays readable whatever its length field says.
     AppendInt32(out, static_cast<int32_t>(record.text.size() + 1));
     out += record.text;
     out += '\0';
@@ -58,9 +58,9 @@ std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes) {
   subfiles.reserve(std::min<std::size_t>(count, (bytes.size() - at) / (kRecordHeaderSize + 1)));
   for (int32_t i = 0; i < count; ++i) {
     if (bytes.size() - at < kRecordHeaderSize) return std::nullopt;
-    const int32_t index = Int32At(bytes, at);
-    const int32_t move_type = Int32At(bytes, at + 4);
-    const int32_t length = Int32At(bytes, at + 8);
+    const int32_t index = Int32At(bytes, at + adp::kIndexOffset);
+    const int32_t move_type = Int32At(bytes, at + adp::kMoveTypeOffset);
+    const int32_t length = Int32At(bytes, at + adp::kLengthOffset);
     at += kRecordHeaderSize;
     if (length < 1) return std::nullopt;
     const auto size = static_cast<std::size_t>(length);

@@ -11,8 +11,7 @@
 
 namespace kestrum {
 
-// Count, 124 filler bytes 0x2A, then per record Index, MoveType, Length and
-// the Length text bytes; integers little-endian.
+// The layout is in document/adp_format.h.
 std::string WritePositionsFile(std::span<const Subfile> subfiles);
 
 // Empty when the bytes are not a sound positions file: a count below 1, a

@@ -1,13 +1,9 @@
 #include "cli_runner.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace kestrum::cli_test {
@@ -55,28 +51,6 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   waitpid(child, &status, 0);
   return {ReadAll(out.get()), ReadAll(err.get()),
           WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status)};
-}
-
-TempDir::TempDir() {
-  std::string name = (std::filesystem::temp_directory_path() / "kestrum-cli-XXXXXX").string();
-  Path = mkdtemp(name.data()) != nullptr ? name : std::string();
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Path, ignored);
-}
-
-std::string TempDir::Write(const std::string& name, std::string_view bytes) const {
-  const std::string path = File(name);
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace kestrum::cli_test

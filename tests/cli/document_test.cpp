@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "support/adp_bytes.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "expected_output.h"
 
 namespace kestrum::cli_test {
@@ -17,21 +20,10 @@ struct Record {
   std::string text;  // without the terminating NUL
 };
 
-void AppendInt(std::string& bytes, int32_t value) {
-  const auto bits = static_cast<uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((bits >> shift) & 0xFF);
-}
-
 std::string Document(const std::vector<Record>& records) {
-  std::string bytes;
-  AppendInt(bytes, static_cast<int32_t>(records.size()));
-  bytes.append(124, '\x2A');
+  std::string bytes = AdpHeader(static_cast<int32_t>(records.size()));
   for (const Record& record : records) {
-    AppendInt(bytes, record.index);
-    AppendInt(bytes, record.move_type);
-    AppendInt(bytes, static_cast<int32_t>(record.text.size() + 1));
-    bytes += record.text;
-    bytes += '\0';
+    bytes += AdpRecord(record.index, record.move_type, record.text + '\0');
   }
   return bytes;
 }
@@ -47,21 +39,21 @@ class DocumentTest : public testing::Test {
   // A document made by `new` from the texts, with the given options.
   std::string NewDocument(const std::vector<std::string_view>& texts,
                           const std::vector<std::string>& options = {}) {
-    std::vector<std::string> args = {"new", "-o", Dir.File("doc.adp"), "--force"};
+    std::vector<std::string> args = {"new", "-o", dir_.File("doc.adp"), "--force"};
     args.insert(args.end(), options.begin(), options.end());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      args.push_back(Dir.Write("text" + std::to_string(i) + ".txt", texts[i]));
+      args.push_back(dir_.Write("text" + std::to_string(i) + ".txt", texts[i]));
     }
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 0) << run.err;
-    return Dir.File("doc.adp");
+    return dir_.File("doc.adp");
   }
 
-  TempDir Dir;
+  TempDir dir_;
 };
 
 TEST_F(DocumentTest, NewWithoutTextsWritesTheDocumentOfANewWindow) {
-  const std::string path = Dir.File("new.adp");
+  const std::string path = dir_.File("new.adp");
   const CliRun run = RunCli({"new", "-o", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out + run.err, "");
@@ -96,8 +88,8 @@ TEST_F(DocumentTest, NewStoresLineBreaksAsCrLfAndEndsTextsAtANul) {
 }
 
 TEST_F(DocumentTest, NewReplacesAnExistingFileOnlyWhenForced) {
-  const std::string path = Dir.Write("doc.adp", "keep me");
-  const std::string text = Dir.Write("text.txt", Example);
+  const std::string path = dir_.Write("doc.adp", "keep me");
+  const std::string text = dir_.Write("text.txt", Example);
   ExpectRefused(RunCli({"new", "-o", path, text}), "File exists: " + path + "\n");
   EXPECT_EQ(ReadFile(path), "keep me");
   EXPECT_EQ(RunCli({"new", "-o", path, "--force", text}).status, 0);
@@ -105,22 +97,22 @@ TEST_F(DocumentTest, NewReplacesAnExistingFileOnlyWhenForced) {
 }
 
 TEST_F(DocumentTest, NewThatCannotReadOrSaveWritesNothing) {
-  const std::string path = Dir.File("doc.adp");
-  const std::string missing = Dir.File("missing.txt");
+  const std::string path = dir_.File("doc.adp");
+  const std::string missing = dir_.File("missing.txt");
   ExpectRefused(RunCli({"new", "-o", path, missing}), "Can't open file: " + missing + "\n");
-  const std::string unreachable = Dir.File("no/such/folder/doc.adp");
+  const std::string unreachable = dir_.File("no/such/folder/doc.adp");
   ExpectRefused(RunCli({"new", "-o", unreachable}), "Can't save to file: " + unreachable + "\n");
-  ExpectRefused(RunCli({"new", "-o", Dir.Path, "--force"}),
-                "Can't save to file: " + Dir.Path + "\n");
+  ExpectRefused(RunCli({"new", "-o", dir_.Path(), "--force"}),
+                "Can't save to file: " + dir_.Path() + "\n");
   EXPECT_EQ(ReadFile(path), "");
 }
 
 TEST_F(DocumentTest, ListNamesEverySubfile) {
-  Dir.Write("made.adp", Document({{5, -1, "0\r\n1\r\n3"},
+  dir_.Write("made.adp", Document({{5, -1, "0\r\n1\r\n3"},
                                   {-1, 7, ""},
                                   {2, 1, std::string("1\r\n2\0\r\n9", 8)},
                                   {3, 2, "x = 10\r\n3\n4"}}));
-  const CliRun made = RunCli({"list", Dir.File("made.adp")});
+  const CliRun made = RunCli({"list", dir_.File("made.adp")});
   EXPECT_EQ(made.out,
             "0\t5\tnone\t3\t0\n"
             "1\t-1\t7\t0\t\n"
@@ -134,7 +126,7 @@ TEST_F(DocumentTest, ListNamesEverySubfile) {
 
 TEST_F(DocumentTest, CatGivesTheRawTextBytes) {
   const std::string text("1\r\n2\0\r\n9", 8);
-  const std::string doc = Dir.Write("made.adp", Document({{0, 0, "a"}, {1, 0, text}}));
+  const std::string doc = dir_.Write("made.adp", Document({{0, 0, "a"}, {1, 0, text}}));
   const CliRun run = RunCli({"cat", doc, "1"});
   EXPECT_EQ(run.out, text);
   EXPECT_EQ(run.status, 0);
@@ -157,7 +149,7 @@ TEST_F(DocumentTest, FitSubfileUsesItsStoredMoveTypeUnlessOneIsGiven) {
 }
 
 TEST_F(DocumentTest, FitSubfileWithoutAMoveTypeFitsConstant) {
-  const std::string doc = Dir.Write("made.adp", Document({{0, -1, "0\r\n1\r\n3"}}));
+  const std::string doc = dir_.Write("made.adp", Document({{0, -1, "0\r\n1\r\n3"}}));
   const std::string_view table = "velocity\t1.5\nfriction\t1\naccel\t0\n";
   EXPECT_EQ(RunCli({"fit", "--subfile", "0", "--output", "table", doc}).out.substr(0, table.size()),
             table);
@@ -219,7 +211,7 @@ TEST_F(DocumentTest, DamagedDocumentIsRefused) {
       {"empty", ""},
   };
   for (const auto& [name, bytes] : damaged) {
-    const std::string path = Dir.Write(std::string(name) + ".adp", bytes);
+    const std::string path = dir_.Write(std::string(name) + ".adp", bytes);
     for (const std::vector<std::string>& args : {std::vector<std::string>{"list", path},
                                                  {"cat", path, "0"},
                                                  {"fit", "--subfile", "0", path},
@@ -228,7 +220,7 @@ TEST_F(DocumentTest, DamagedDocumentIsRefused) {
       ExpectRefused(RunCli(args), "Can't open file: " + path + "\n");
     }
   }
-  ExpectRefused(RunCli({"list", Dir.Path}), "Can't open file: " + Dir.Path + "\n");
+  ExpectRefused(RunCli({"list", dir_.Path()}), "Can't open file: " + dir_.Path() + "\n");
 }
 
 }  // namespace

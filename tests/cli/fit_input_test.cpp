@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "expected_output.h"
 
 namespace kestrum::cli_test {
@@ -21,7 +23,7 @@ TEST(FitInput, ReadsTheNamedFile) {
 
 TEST(FitInput, FileThatCannotBeReadIsRefused) {
   const TempDir dir;
-  for (const std::string& path : {dir.File("missing.txt"), dir.Path}) {
+  for (const std::string& path : {dir.File("missing.txt"), dir.Path()}) {
     SCOPED_TRACE(path);
     const CliRun run = RunCli({"fit", path}, Example);
     EXPECT_EQ(run.out, "");

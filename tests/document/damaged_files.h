@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "adp_bytes.h"
+#include "support/adp_bytes.h"
 
 namespace kestrum {
 

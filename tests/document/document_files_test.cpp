@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "adp_bytes.h"
+#include "support/adp_bytes.h"
 #include "damaged_files.h"
 #include "document/document.h"
 #include "document/positions_file.h"
 #include "fake_editor.h"
 #include "failing_write.h"
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace kestrum {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(DocumentFilesTest, OpenOfOneSubfileLeavesNextDisabled) {
 
 TEST_F(DocumentFilesTest, OpenOfAMissingFileChangesNothing) {
   EXPECT_FALSE(document_.Open(dir_.File("missing.adp"), editor_));
-  EXPECT_FALSE(document_.Open(dir_.Path, editor_));
+  EXPECT_FALSE(document_.Open(dir_.Path(), editor_));
   ExpectUnnamed();
   EXPECT_EQ(document_.SubfileCount(), 2);
   EXPECT_EQ(document_.CurrentIndex(), 1);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "failing_write.h"
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace kestrum {
 namespace {
@@ -36,8 +37,8 @@ class Umask {
 
 class FileIoTest : public testing::Test {
  protected:
-  TempDir Dir;
-  const std::string Target = Dir.File("doc.adp");
+  TempDir dir_;
+  const std::string Target = dir_.File("doc.adp");
 };
 
 TEST_F(FileIoTest, ReadFileBytesGivesEveryByte) {
@@ -52,10 +53,10 @@ TEST_F(FileIoTest, ReadFileBytesOfAnEmptyFileIsEmpty) {
 }
 
 TEST_F(FileIoTest, ReadFileBytesRefusesWhatIsNotARegularFile) {
-  ASSERT_EQ(mkfifo(Dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadFileBytes(Target));
-  EXPECT_FALSE(ReadFileBytes(Dir.Path));
-  EXPECT_FALSE(ReadFileBytes(Dir.File("fifo")));
+  EXPECT_FALSE(ReadFileBytes(dir_.Path()));
+  EXPECT_FALSE(ReadFileBytes(dir_.File("fifo")));
 }
 
 TEST_F(FileIoTest, CommitCreatesTheTarget) {
@@ -63,7 +64,7 @@ TEST_F(FileIoTest, CommitCreatesTheTarget) {
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Commit("bytes\0"s));
   EXPECT_EQ(ReadFile(Target), "bytes\0"s);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, CommitReplacesTheTarget) {
@@ -72,7 +73,7 @@ TEST_F(FileIoTest, CommitReplacesTheTarget) {
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Commit("new"));
   EXPECT_EQ(ReadFile(Target), "new");
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
@@ -80,7 +81,7 @@ TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_EQ(ReadFile(Target), "old");
-  EXPECT_EQ(Dir.Entries().size(), 2u);
+  EXPECT_EQ(dir_.Entries().size(), 2u);
   EXPECT_TRUE(file.Commit("new"));
 }
 
@@ -91,7 +92,7 @@ TEST_F(FileIoTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
   ASSERT_TRUE(file.Create());
   EXPECT_FALSE(file.Commit(std::string(10000, 'n'), FailHalfway));
   EXPECT_EQ(ReadFile(Target), old);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
@@ -99,7 +100,7 @@ TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
     SafeFile file(Target);
     ASSERT_TRUE(file.Create());
   }
-  EXPECT_TRUE(Dir.Entries().empty());
+  EXPECT_TRUE(dir_.Entries().empty());
 }
 
 TEST_F(FileIoTest, CommitWithoutCreateFails) {
@@ -118,10 +119,10 @@ TEST_F(FileIoTest, CommitOnlyOnce) {
 }
 
 TEST_F(FileIoTest, CreateFailsInAMissingFolder) {
-  SafeFile file(Dir.File("missing/doc.adp"));
+  SafeFile file(dir_.File("missing/doc.adp"));
   EXPECT_FALSE(file.Create());
   EXPECT_FALSE(file.Commit("x"));
-  EXPECT_TRUE(Dir.Entries().empty());
+  EXPECT_TRUE(dir_.Entries().empty());
 }
 
 TEST_F(FileIoTest, CreateRefusesADirectory) {
@@ -129,7 +130,7 @@ TEST_F(FileIoTest, CreateRefusesADirectory) {
   SafeFile file(Target);
   EXPECT_FALSE(file.Create());
   EXPECT_TRUE(std::filesystem::is_directory(Target));
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, CreateRefusesAWriteProtectedFile) {
@@ -163,7 +164,7 @@ TEST_F(FileIoTest, ReplacedFileKeepsItsMode) {
 }
 
 TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
-  const std::string link = Dir.File("link.adp");
+  const std::string link = dir_.File("link.adp");
   WriteFile(Target, "old");
   std::filesystem::create_symlink(Target, link);
   SafeFile file(link);
@@ -175,12 +176,12 @@ TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
 
 TEST_F(FileIoTest, RelativeTargetIsSavedInTheWorkingFolder) {
   const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(Dir.Path);
+  std::filesystem::current_path(dir_.Path());
   SafeFile file("doc.adp");
   const bool saved = file.Create() && file.Commit("x");
   std::filesystem::current_path(old);
   EXPECT_TRUE(saved);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adp_bytes.h"
+#include "support/adp_bytes.h"
 #include "damaged_files.h"
 #include "document/document.h"
 #include "fake_editor.h"
