@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "kestrum/version.h"
 
 namespace kestrum::cli {
 namespace {
@@ -82,7 +83,7 @@ CLI::App* AddNew(CLI::App& app, NewArgs& args) {
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app("Fits velocity, acceleration and friction to recorded positions", "kestrum-cli");
-  app.set_version_flag("--version", "kestrum-cli 1.5");
+  app.set_version_flag("--version", "kestrum-cli " + std::string(kVersion));
   app.require_subcommand(1);
   FitArgs fit_args;
   ListArgs list_args;
