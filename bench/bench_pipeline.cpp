@@ -37,7 +37,7 @@ const std::string& DataText() {
 }
 
 struct PipelineResult {
-  std::string Code;
+  std::string code;
   int32_t positions;
 };
 
@@ -66,9 +66,9 @@ void BM_Pipeline(benchmark::State& state) {
   PipelineResult result;
   for (auto _ : state) {
     result = RunPipeline(text);
-    benchmark::DoNotOptimize(result.Code.data());
+    benchmark::DoNotOptimize(result.code.data());
   }
-  if (result.Code.empty()) state.SkipWithError("not enough data");
+  if (result.code.empty()) state.SkipWithError("not enough data");
   state.counters["positions"] = result.positions;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }

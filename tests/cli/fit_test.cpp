@@ -11,18 +11,18 @@ namespace kestrum::cli_test {
 namespace {
 
 struct FitCase {
-  const char* Name;
-  std::vector<std::string> Args;
-  std::string_view Input;
+  const char* name;
+  std::vector<std::string> args;
+  std::string_view input;
   std::string_view out;
 };
 
 void ExpectFits(const std::vector<FitCase>& cases) {
   for (const FitCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+    SCOPED_TRACE(c.name);
     std::vector<std::string> args = {"fit"};
-    args.insert(args.end(), c.Args.begin(), c.Args.end());
-    const CliRun run = RunCli(args, c.Input);
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCli(args, c.input);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);

@@ -11,11 +11,11 @@
 namespace kestrum {
 
 struct DamagedCase {
-  const char* Name;
-  std::string Bytes;
+  const char* name;
+  std::string bytes;
 };
 
-inline void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.Name; }
+inline void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 inline std::vector<DamagedCase> DamagedFiles() {
   using namespace std::string_literals;

@@ -79,7 +79,7 @@ class OpenDamagedTest : public DocumentFilesTest,
 
 TEST_P(OpenDamagedTest, KeepsTheDocument) {
   const std::string path = dir_.File("damaged.adp");
-  WriteFile(path, GetParam().Bytes);
+  WriteFile(path, GetParam().bytes);
   EXPECT_FALSE(document_.Open(path, editor_));
   ExpectUnnamed();
   ASSERT_EQ(document_.SubfileCount(), 2);
@@ -90,7 +90,7 @@ TEST_P(OpenDamagedTest, KeepsTheDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, OpenDamagedTest, testing::ValuesIn(DamagedFiles()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentFilesTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
   const std::string chosen = dir_.File("doc");

@@ -91,10 +91,10 @@ TEST(PositionsFileTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
 
 class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().Bytes)); }
+TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().bytes)); }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestrum

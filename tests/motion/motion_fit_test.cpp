@@ -18,7 +18,7 @@ using Strings = std::vector<std::string>;
 
 // A series left unset is one the case does not pin down.
 struct FitCase {
-  const char* Name;
+  const char* name;
   std::vector<int32_t> positions;
   MoveType move;
   std::vector<int32_t> vel;
@@ -30,7 +30,7 @@ struct FitCase {
   std::string accel;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class FitExamples : public testing::TestWithParam<FitCase> {};
 
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "-11.2031278610229",
                             "0.894444465637207",
                             "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroSteps, FitExamples,
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "10",
                             "1",
                             "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     FewPositionsAndOtherTypes, FitExamples,
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "0"},
         FitCase{
             "UnknownType", {0, 3, 8, 15}, 7, {3, 5, 7}, {2, 2}, std::nullopt, {}, "5", "1", "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                          testing::Values(FitCase{"FullRangeStep",
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                                                  "-2147483648",
                                                  "1",
                                                  "0"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 2^24 + 1 rounds back to 2^24 at each addition; an extended total would give 5592406.
 TEST(FitRunningSums, RoundToFloatAfterEveryAddition) {
@@ -267,7 +267,7 @@ TEST(FitFriction, FrictionedAfterAcceleratedReportsNoAccel) {
 struct DataCase {
   std::size_t count;
   MoveType move;
-  bool Enough;
+  bool enough;
 };
 
 class EnoughData : public testing::TestWithParam<DataCase> {};
@@ -275,8 +275,8 @@ class EnoughData : public testing::TestWithParam<DataCase> {};
 TEST_P(EnoughData, ConstantNeedsTwoPositionsTheOthersThree) {
   const DataCase& c = GetParam();
   const std::vector<int32_t> positions(c.count, 4);
-  EXPECT_EQ(HasEnoughData(c.count, c.move), c.Enough);
-  EXPECT_EQ(FitMotion(positions, c.move).has_value(), c.Enough);
+  EXPECT_EQ(HasEnoughData(c.count, c.move), c.enough);
+  EXPECT_EQ(FitMotion(positions, c.move).has_value(), c.enough);
 }
 
 INSTANTIATE_TEST_SUITE_P(

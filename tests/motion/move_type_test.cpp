@@ -7,12 +7,12 @@ namespace {
 
 struct NameCase {
   MoveType move;
-  const char* Name;
+  const char* name;
 };
 
 class MoveTypeNames : public testing::TestWithParam<NameCase> {};
 
-TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().move), GetParam().Name); }
+TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().move), GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(AllValues, MoveTypeNames,
                          testing::Values(NameCase{kFrictioned, "frictioned"},

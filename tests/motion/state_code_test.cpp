@@ -73,8 +73,8 @@ TEST(StateCodeTexts, MoreDataNeededWritesEveryBlockOnTheAxis) {
 struct NeutralCase {
   const char* accel;
   const char* friction;
-  bool AccelBlock;
-  bool FrictionBlock;
+  bool accel_block;
+  bool friction_block;
 };
 
 class NeutralTexts : public testing::TestWithParam<NeutralCase> {};
@@ -83,8 +83,8 @@ class NeutralTexts : public testing::TestWithParam<NeutralCase> {};
 TEST_P(NeutralTexts, LeaveOutOnlyExactMatches) {
   const NeutralCase& c = GetParam();
   std::string expected = InitVelHead + "X = 3\r\n";
-  if (c.AccelBlock) expected += AccelBlock(std::string("X = ") + c.accel);
-  if (c.FrictionBlock) expected += FrictionBlock(std::string("X = ") + c.friction);
+  if (c.accel_block) expected += AccelBlock(std::string("X = ") + c.accel);
+  if (c.friction_block) expected += FrictionBlock(std::string("X = ") + c.friction);
   EXPECT_EQ(BuildStateCode("X", "3", c.accel, c.friction), expected);
 }
 
