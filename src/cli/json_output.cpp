@@ -11,18 +11,28 @@ namespace {
 std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
-std::string JsonNumber(float value) {
-  return std::isfinite(value) ? FormatReal(value, '.') : "null";
+void AppendJsonNumber(std::string& out, float value) {
+  if (std::isfinite(value)) {
+    AppendReal(out, value, '.');
+  } else {
+    out += "null";
+  }
 }
 
-std::string JsonNumber(int32_t value) { return FormatInt(value); }
+void AppendJsonNumber(std::string& out, int32_t value) { out += FormatInt(value); }
+
+std::string JsonNumber(float value) {
+  std::string out;
+  AppendJsonNumber(out, value);
+  return out;
+}
 
 template <typename T>
 std::string JsonArray(const std::vector<T>& values) {
   std::string out = "[";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
-    out += JsonNumber(values[i]);
+    AppendJsonNumber(out, values[i]);
   }
   out += ']';
   return out;

@@ -21,7 +21,7 @@ void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_
 }
 
 void AppendCell(std::string& out, const std::vector<float>& series, std::size_t row) {
-  if (row < series.size()) out += FormatReal(series[row], '.');
+  if (row < series.size()) AppendReal(out, series[row], '.');
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <string_view>
 
 #include "motion/powers_of_ten.h"
 
@@ -20,20 +20,22 @@ constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
 constexpr int kLowestFixedExponent = -3;
 constexpr int kHighestFixedExponent = 15;
 
-// Value = 0.digits x 10^Exponent; Digits has no trailing zeros.
+// Value = 0.digits x 10^exponent; digits has no trailing zeros.
 struct Decimal {
-  std::string digits;
+  char buffer[20];
+  std::size_t size;
   int exponent;
+  std::string_view Digits() const { return {buffer, size}; }
 };
 
 Decimal Decompose(long double magnitude) {
   int exponent = DecimalExponent(magnitude);
   // Always 18 digits: no float lies close enough below a power of ten for
   // the product to round up to 10^18.
-  // rint rounds as nearbyint does in the default mode, without saving and
-  // restoring the floating-point environment on every call.
-  const long double scaled = std::rint(magnitude * PowerOfTen(kScaledDigits - exponent));
-  const auto digits18 = static_cast<uint64_t>(scaled);
+  // llrint rounds as nearbyint does in the default mode, without saving and
+  // restoring the floating-point environment, and converts in the same step.
+  const auto digits18 =
+      static_cast<uint64_t>(std::llrint(magnitude * PowerOfTen(kScaledDigits - exponent)));
   uint64_t digits15 = digits18 / kCutDivisor;
   if (digits18 % kCutDivisor >= kCutDivisor / 2) ++digits15;
   if (digits15 == kShownLimit) {  // carried through all fifteen nines
@@ -41,13 +43,15 @@ Decimal Decompose(long double magnitude) {
     ++exponent;
   }
   while (digits15 % 10 == 0) digits15 /= 10;
-  char buffer[20];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, digits15).ptr;
-  return {std::string(buffer, static_cast<std::size_t>(end - buffer)), exponent};
+  Decimal decimal;
+  char* end = std::to_chars(decimal.buffer, decimal.buffer + sizeof decimal.buffer, digits15).ptr;
+  decimal.size = static_cast<std::size_t>(end - decimal.buffer);
+  decimal.exponent = exponent;
+  return decimal;
 }
 
 void AppendFixed(std::string& out, const Decimal& decimal, char separator) {
-  const std::string& digits = decimal.digits;
+  const std::string_view digits = decimal.Digits();
   if (decimal.exponent <= 0) {
     out += '0';
     out += separator;
@@ -67,10 +71,11 @@ void AppendFixed(std::string& out, const Decimal& decimal, char separator) {
 }
 
 void AppendScientific(std::string& out, const Decimal& decimal, char separator) {
-  out += decimal.digits[0];
-  if (decimal.digits.size() > 1) {
+  const std::string_view digits = decimal.Digits();
+  out += digits[0];
+  if (digits.size() > 1) {
     out += separator;
-    out.append(decimal.digits, 1);
+    out.append(digits, 1);
   }
   out += 'E';
   out += std::to_string(decimal.exponent - 1);
@@ -78,17 +83,31 @@ void AppendScientific(std::string& out, const Decimal& decimal, char separator) 
 
 }  // namespace
 
-std::string FormatReal(float value, char separator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0) return "0";
-  std::string out = value < 0 ? "-" : "";
+void AppendReal(std::string& out, float value, char separator) {
+  if (std::isnan(value)) {
+    out += "NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  if (value < 0) out += '-';
   const Decimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
     AppendFixed(out, decimal, separator);
   } else {
     AppendScientific(out, decimal, separator);
   }
+}
+
+std::string FormatReal(float value, char separator) {
+  std::string out;
+  AppendReal(out, value, separator);
   return out;
 }
 
