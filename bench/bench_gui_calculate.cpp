@@ -47,7 +47,7 @@ void BM_CalculateOverFullGrid(benchmark::State& state) {
 BENCHMARK(BM_CalculateIntoNewGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateOverFullGrid)->Unit(benchmark::kMillisecond);
 
-void Report(const TRatioReporter& reporter, TBenchWindow& window) {
+void Report(const RatioReporter& reporter, TBenchWindow& window) {
   for (const char* name : {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid"}) {
     if (reporter.Has(name)) {
       std::cout << name << ": " << reporter.Time(name) << " ms (goal: under 20 ms)\n";

@@ -29,9 +29,9 @@ class TTwoSubfileWindow : public TBenchWindow {
  public:
   TTwoSubfileWindow() {
     const std::string& large = LargeText();
-    Form1->Document.Replace({{14, 1, 0, "0\r\n3\r\n8\r\n15"},
-                             {static_cast<int32_t>(large.size() + 1), 0, 1, large}});
-    Form1->Document.ShowSubfile(*Form1, Form1->Names.DocumentName);
+    Form1->Document = Document({{14, 1, 0, "0\r\n3\r\n8\r\n15"},
+                                {static_cast<int32_t>(large.size() + 1), 0, 1, large}});
+    Form1->Document.ShowSubfile(*Form1);
     QCoreApplication::processEvents();
   }
 };
@@ -48,7 +48,7 @@ void BM_ShowLargeSubfile(benchmark::State& state) {
   for (auto _ : state) {
     Click(*form.Next);
     state.PauseTiming();
-    if (form.Document.CurrentSubfile != 1) state.SkipWithError("Next did not move");
+    if (form.Document.CurrentIndex() != 1) state.SkipWithError("Next did not move");
     Click(*form.Previous);
     state.ResumeTiming();
   }
@@ -70,7 +70,7 @@ void BM_LeaveLargeSubfile(benchmark::State& state) {
 BENCHMARK(BM_ShowLargeSubfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeaveLargeSubfile)->Unit(benchmark::kMillisecond);
 
-void Report(const TRatioReporter& reporter, TTwoSubfileWindow&) {
+void Report(const RatioReporter& reporter, TTwoSubfileWindow&) {
   std::cout << "subfile text: " << LargeText().size() << " bytes\n";
   if (reporter.Has("BM_ShowLargeSubfile")) {
     std::cout << "show: " << reporter.Time("BM_ShowLargeSubfile") << " ms (goal: under 50 ms)\n";

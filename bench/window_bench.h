@@ -79,7 +79,7 @@ TWindow& BenchWindow() {
 // window made after it and gone before it, then hands the times to report.
 template <class TWindow>
 int RunWindowBenchmarks(int argc, char** argv,
-                        const std::function<void(const TRatioReporter&, TWindow&)>& report) {
+                        const std::function<void(const RatioReporter&, TWindow&)>& report) {
   benchmark::Initialize(&argc, argv);
   UseOffscreenByDefault();
   TRecordedMessages errors;
@@ -88,7 +88,7 @@ int RunWindowBenchmarks(int argc, char** argv,
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TWindow window;
   BenchWindowSlot<TWindow> = &window;
-  TRatioReporter reporter;
+  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   report(reporter, window);
   BenchWindowSlot<TWindow> = nullptr;

@@ -23,20 +23,20 @@ std::optional<std::string> ReadStandardInput() {
 
 std::optional<std::string> LoadInput(const std::string& path) {
   std::optional<std::string> bytes =
-      path == StandardInput ? ReadStandardInput() : ReadFileBytes(path);
-  if (!bytes) Complain(CantOpenFile, path);
+      path == kStandardInput ? ReadStandardInput() : ReadFileBytes(path);
+  if (!bytes) Complain(kCantOpenFile, path);
   return bytes;
 }
 
-std::optional<std::vector<TSubfile>> LoadDocument(const std::string& path) {
+std::optional<std::vector<Subfile>> LoadDocument(const std::string& path) {
   const std::optional<std::string> bytes = LoadInput(path);
   if (!bytes) return std::nullopt;
-  std::optional<std::vector<TSubfile>> subfiles = ReadPositionsFile(*bytes);
-  if (!subfiles) Complain(CantOpenFile, path);
+  std::optional<std::vector<Subfile>> subfiles = ReadPositionsFile(*bytes);
+  if (!subfiles) Complain(kCantOpenFile, path);
   return subfiles;
 }
 
-const TSubfile* SubfileAt(const std::vector<TSubfile>& subfiles, int64_t n,
+const Subfile* SubfileAt(const std::vector<Subfile>& subfiles, int64_t n,
                           const std::string& path) {
   if (n >= 0 && static_cast<uint64_t>(n) < subfiles.size()) {
     return &subfiles[static_cast<std::size_t>(n)];

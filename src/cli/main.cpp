@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     // Out of memory on a huge input, for one: a message, not an abort.
     kestrum::cli::Complain(error.what());
-    return kestrum::cli::ExitFailure;
+    return kestrum::cli::kExitFailure;
   }
 }

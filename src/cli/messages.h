@@ -5,9 +5,9 @@
 
 namespace kestrum::cli {
 
-inline constexpr std::string_view MoreDataNeeded = "more data needed for this kind of move";
-inline constexpr std::string_view CantOpenFile = "Can't open file: ";
-inline constexpr std::string_view CantSaveToFile = "Can't save to file: ";
-inline constexpr std::string_view FileExists = "File exists: ";
+inline constexpr std::string_view kMoreDataNeeded = "more data needed for this kind of move";
+inline constexpr std::string_view kCantOpenFile = "Can't open file: ";
+inline constexpr std::string_view kCantSaveToFile = "Can't save to file: ";
+inline constexpr std::string_view kFileExists = "File exists: ";
 
 }  // namespace kestrum::cli

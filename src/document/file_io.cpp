@@ -15,35 +15,35 @@ namespace kestrum {
 namespace {
 
 // Closes the stream, or the descriptor until a stream owns it.
-class TReadStream {
+class ReadStream {
  public:
-  explicit TReadStream(const std::string& path)
+  explicit ReadStream(const std::string& path)
       // Non-blocking so that opening a FIFO cannot hang before fstat rejects it.
-      : Fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-  ~TReadStream() {
-    if (File != nullptr) {
-      std::fclose(File);
-    } else if (Fd >= 0) {
-      close(Fd);
+      : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  ~ReadStream() {
+    if (file_ != nullptr) {
+      std::fclose(file_);
+    } else if (fd_ >= 0) {
+      close(fd_);
     }
   }
-  TReadStream(const TReadStream&) = delete;
-  TReadStream& operator=(const TReadStream&) = delete;
+  ReadStream(const ReadStream&) = delete;
+  ReadStream& operator=(const ReadStream&) = delete;
 
   // The size of a regular file, or nullopt.
   std::optional<off_t> RegularFileSize() const {
     struct stat info {};
-    if (Fd < 0 || fstat(Fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return info.st_size;
   }
   std::FILE* Stream() {
-    if (File == nullptr && Fd >= 0) File = fdopen(Fd, "rb");
-    return File;
+    if (file_ == nullptr && fd_ >= 0) file_ = fdopen(fd_, "rb");
+    return file_;
   }
 
  private:
-  int Fd;
-  std::FILE* File = nullptr;
+  int fd_;
+  std::FILE* file_ = nullptr;
 };
 
 // The permission bits of the file a save replaces, if there is one.
@@ -77,7 +77,7 @@ std::string ResolvedTarget(std::string target) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  TReadStream input(path);
+  ReadStream input(path);
   const std::optional<off_t> size = input.RegularFileSize();
   std::FILE* file = size ? input.Stream() : nullptr;
   if (file == nullptr) return std::nullopt;
@@ -95,50 +95,50 @@ bool WriteAllBytes(std::FILE* file, std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
-TSafeFile::TSafeFile(std::string target) : Target(ResolvedTarget(std::move(target))) {}
+SafeFile::SafeFile(std::string target) : target_(ResolvedTarget(std::move(target))) {}
 
-TSafeFile::~TSafeFile() {
-  if (File != nullptr) std::fclose(File);
-  if (!Committed && !TempPath.empty()) std::remove(TempPath.c_str());
+SafeFile::~SafeFile() {
+  if (file_ != nullptr) std::fclose(file_);
+  if (!committed_ && !temp_path_.empty()) std::remove(temp_path_.c_str());
 }
 
-bool TSafeFile::Create() {
-  if (File != nullptr || Committed) return false;
+bool SafeFile::Create() {
+  if (file_ != nullptr || committed_) return false;
   // Writing over a directory or a write-protected file is refused, as
   // opening it for writing would be.
   struct stat info {};
-  if (stat(Target.c_str(), &info) == 0 &&
-      (!S_ISREG(info.st_mode) || access(Target.c_str(), W_OK) != 0)) {
+  if (stat(target_.c_str(), &info) == 0 &&
+      (!S_ISREG(info.st_mode) || access(target_.c_str(), W_OK) != 0)) {
     return false;
   }
-  const std::size_t slash = Target.rfind('/');
+  const std::size_t slash = target_.rfind('/');
   const std::string prefix =
-      (slash == std::string::npos ? "" : Target.substr(0, slash + 1)) + ".kestrum-save-";
+      (slash == std::string::npos ? "" : target_.substr(0, slash + 1)) + ".kestrum-save-";
   std::string name;
   const int fd = CreateUniqueFile(prefix, name);
   if (fd < 0) return false;
-  TempPath = std::move(name);
-  const std::optional<mode_t> mode = ReplacedFileMode(Target);
-  if ((mode && fchmod(fd, *mode) != 0) || (File = fdopen(fd, "wb")) == nullptr) {
+  temp_path_ = std::move(name);
+  const std::optional<mode_t> mode = ReplacedFileMode(target_);
+  if ((mode && fchmod(fd, *mode) != 0) || (file_ = fdopen(fd, "wb")) == nullptr) {
     close(fd);
-    std::remove(TempPath.c_str());
-    TempPath.clear();
+    std::remove(temp_path_.c_str());
+    temp_path_.clear();
     return false;
   }
   return true;
 }
 
-bool TSafeFile::Commit(std::string_view bytes, const TWriteStep& write) {
-  if (File == nullptr) return false;
-  bool ok = write(File, bytes) && std::fflush(File) == 0 && fsync(fileno(File)) == 0;
-  ok = std::fclose(File) == 0 && ok;
-  File = nullptr;
-  if (!ok || std::rename(TempPath.c_str(), Target.c_str()) != 0) {
-    std::remove(TempPath.c_str());
-    TempPath.clear();
+bool SafeFile::Commit(std::string_view bytes, const WriteStep& write) {
+  if (file_ == nullptr) return false;
+  bool ok = write(file_, bytes) && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+  ok = std::fclose(file_) == 0 && ok;
+  file_ = nullptr;
+  if (!ok || std::rename(temp_path_.c_str(), target_.c_str()) != 0) {
+    std::remove(temp_path_.c_str());
+    temp_path_.clear();
     return false;
   }
-  Committed = true;
+  committed_ = true;
   return true;
 }
 

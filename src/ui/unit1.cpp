@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "document/file_io.h"
+#include "kestrum/version.h"
 #include "platform/application.h"
 #include "platform/caption.h"
 #include "platform/form_font.h"
@@ -36,10 +37,9 @@ void TForm1::FormCreate() {
     TApplication::Instance().Terminate();
     return;
   }
-  Names.DocumentName = "New File";
   const char* const headers[] = {"Pos", "Vel", "Accel", "Moment", "Mul"};
   for (int column = 0; column < 5; ++column) SG1->SetCell(column, 0, headers[column]);
-  Document.ShowSubfile(*this, Names.DocumentName);
+  Document.ShowSubfile(*this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -74,6 +74,8 @@ void TForm1::SetAddNewEnabled(bool enabled) { AddNew1->setEnabled(enabled); }
 
 void TForm1::SetSubfileNumber(const std::string& text) { EditSubfile->SetText(text); }
 
-void TForm1::SetCaption(const std::string& caption) { kestrum::SetCaption(*this, caption); }
+void TForm1::SetDocumentName(const std::string& name) {
+  SetCaption(*this, std::string(kProgramTitle) + " : " + name);
+}
 
 }  // namespace kestrum

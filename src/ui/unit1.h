@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
-#include "document/file_names.h"
 #include "document/subfile_editor.h"
-#include "document/subfile_set.h"
+#include "document/document.h"
 #include "motion/motion_fit.h"
 #include "platform/file_dialogs.h"
 #include "platform/label.h"
@@ -28,7 +28,7 @@ namespace kestrum {
 class TForm2;
 class TForm3;
 
-class TForm1 : public QMainWindow, public TSubfileEditor {
+class TForm1 : public QMainWindow, public SubfileEditor {
  public:
   // Runs FormCreate; without "kestrum.ini" the application is terminated.
   TForm1(TMessageBox& messages, TFileDialogs& dialogs);
@@ -71,9 +71,8 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
   QAction* About1;
 
   // The document and the results of the last fit.
-  TFileNames Names;
   int32_t PositionCount = 0;
-  TSubfileSet Document;
+  kestrum::Document Document;
   float Velocity = 0;
   float Friction = 0;
   float Accel = 0;
@@ -94,7 +93,7 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
   void readme1Click();
   void About1Click();
 
-  // TSubfileEditor
+  // SubfileEditor
   std::string MemoText() const override;
   void SetMemoText(const std::string& text) override;
   int32_t MoveTypeItem() const override;
@@ -103,7 +102,7 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
   void SetPreviousEnabled(bool enabled) override;
   void SetAddNewEnabled(bool enabled) override;
   void SetSubfileNumber(const std::string& text) override;
-  void SetCaption(const std::string& caption) override;
+  void SetDocumentName(const std::string& name) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,9 +114,10 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
   void SetTabOrder();
   void FormCreate();
   void FormClose();
-  // Calculate; false when there were too few positions for the move type.
-  bool Calculation();
-  void FillGrid(std::span<const int32_t> positions, const TMotionFit& fit);
+  // Calculate; the state-controller text, or nothing when there were too few
+  // positions for the move type.
+  std::optional<std::string> Calculation();
+  void FillGrid(std::span<const int32_t> positions, const MotionFit& fit);
 
   TMessageBox& Messages;
   TFileDialogs& Dialogs;

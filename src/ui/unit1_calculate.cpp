@@ -1,11 +1,9 @@
 // Calculate and View mugen code.
-#include <memory>
-
+#include "motion/fit_result.h"
 #include "motion/real_format.h"
 #include "motion/state_code.h"
 #include "platform/decimal_separator.h"
-#include "scan/extract_positions.h"
-#include "scan/token_list.h"
+#include "scan/read_positions.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 
@@ -13,36 +11,31 @@ namespace kestrum {
 
 void TForm1::StartClick() { Calculation(); }
 
-bool TForm1::Calculation() {
-  // Too large for the stack of a handler.
-  const auto tokens = std::make_unique<TTokenList>();
-  Clear(*tokens);
-  const std::string text = Memo1->Text();
-  ScanText(*tokens, text.c_str());
+std::optional<std::string> TForm1::Calculation() {
+  const std::vector<int32_t> positions = ReadPositions(Memo1->Text());
   Document.StoreSubfile(*this);
-  const auto positions = std::make_unique<TPositions>();
-  PositionCount = ExtractPositions(*tokens, *positions);
+  PositionCount = static_cast<int32_t>(positions.size());
   for (TReadOnlyEdit* box : {EditVel, EditAccel, EditFriction}) box->SetText("more data needed");
-  const std::optional<TMotionFit> fit =
-      FitMotion(std::span<const int32_t>(positions->data(), PositionCount), RG1->ItemIndex());
-  if (!fit) {
+  const std::string axis = RG2->ItemIndex() == 1 ? "Y" : "X";
+  const std::optional<FitResult> result =
+      FitAndDescribe(positions, RG1->ItemIndex(), axis, DecimalSeparator());
+  if (!result) {
     Messages.ShowMessage("more data needed for this kind of move");
-    return false;
+    return std::nullopt;
   }
-  Velocity = fit->Velocity;
-  Friction = fit->Friction;
-  Accel = fit->Accel;
-  const char separator = DecimalSeparator();
-  EditVel->SetText(FormatReal(Velocity, separator));
-  EditAccel->SetText(FormatReal(Accel, separator));
-  EditFriction->SetText(FormatReal(Friction, separator));
-  FillGrid(std::span<const int32_t>(positions->data(), PositionCount), *fit);
-  return true;
+  Velocity = result->fit.velocity;
+  Friction = result->fit.friction;
+  Accel = result->fit.accel;
+  EditVel->SetText(result->shown.velocity);
+  EditAccel->SetText(result->shown.accel);
+  EditFriction->SetText(result->shown.friction);
+  FillGrid(positions, result->fit);
+  return result->code;
 }
 
 // Empties every data row before resizing, so nothing of a longer earlier
 // result remains.
-void TForm1::FillGrid(std::span<const int32_t> positions, const TMotionFit& fit) {
+void TForm1::FillGrid(std::span<const int32_t> positions, const MotionFit& fit) {
   for (int row = 1; row < SG1->RowCount(); ++row) {
     for (int column = 0; column < 5; ++column) SG1->SetCell(column, row, "");
   }
@@ -59,19 +52,18 @@ void TForm1::FillGrid(std::span<const int32_t> positions, const TMotionFit& fit)
     }
   };
   fillInts(0, positions);
-  fillInts(1, fit.Vel);
-  fillInts(2, fit.Acc);
-  fillReals(3, fit.Moment);  // empty for a constant move
-  fillReals(4, fit.Mul);
+  fillInts(1, fit.vel);
+  fillInts(2, fit.acc);
+  fillReals(3, fit.moment);  // empty for a constant move
+  fillReals(4, fit.mul);
 }
 
 // The engine reads "." only, whatever separator the boxes show.
 void TForm1::ViewCodeClick() {
-  const bool fitted = Calculation();
+  const std::optional<std::string> fitted = Calculation();
   const std::string axis = RG2->ItemIndex() == 1 ? "Y" : "X";
   const std::string code =
-      fitted ? BuildStateCode(axis, FormatReal(Velocity, '.'), FormatReal(Accel, '.'),
-                              FormatReal(Friction, '.'))
+      fitted ? *fitted
              : BuildStateCode(axis, EditVel->Text(), EditAccel->Text(), EditFriction->Text());
   Form3->Memo1->SetText(code);
   Form3->ShowModal();

@@ -1,23 +1,19 @@
 #include "cli_runner.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace kestrum::cli_test {
 namespace {
 
-using TFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 // Files rather than pipes: a child writing more than a pipe holds cannot
 // block while the parent still feeds its standard input.
-TFile TempFile() { return TFile(std::tmpfile(), &std::fclose); }
+FileHandle TempFile() { return FileHandle(std::tmpfile(), &std::fclose); }
 
 std::string ReadAll(std::FILE* file) {
   std::fseek(file, 0, SEEK_SET);
@@ -42,10 +38,10 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
-TRun RunCli(const std::vector<std::string>& args, std::string_view input) {
-  const TFile in = TempFile();
-  const TFile out = TempFile();
-  const TFile err = TempFile();
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
+  const FileHandle in = TempFile();
+  const FileHandle out = TempFile();
+  const FileHandle err = TempFile();
   if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.get());
   std::fflush(in.get());
   std::fseek(in.get(), 0, SEEK_SET);
@@ -55,28 +51,6 @@ TRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   waitpid(child, &status, 0);
   return {ReadAll(out.get()), ReadAll(err.get()),
           WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status)};
-}
-
-TTempDir::TTempDir() {
-  std::string name = (std::filesystem::temp_directory_path() / "kestrum-cli-XXXXXX").string();
-  Path = mkdtemp(name.data()) != nullptr ? name : std::string();
-}
-
-TTempDir::~TTempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Path, ignored);
-}
-
-std::string TTempDir::Write(const std::string& name, std::string_view bytes) const {
-  const std::string path = File(name);
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace kestrum::cli_test

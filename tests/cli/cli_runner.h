@@ -7,30 +7,13 @@
 
 namespace kestrum::cli_test {
 
-struct TRun {
-  std::string Out;
-  std::string Err;
-  int Status = -1;  // the exit status, or minus the signal that ended the process
+struct CliRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or minus the signal that ended the process
 };
 
 // The arguments after the program name; input is its whole standard input.
-TRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
-
-// A fresh folder, removed with everything in it afterwards.
-class TTempDir {
- public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-
-  std::string File(const std::string& name) const { return Path + "/" + name; }
-  // Writes the bytes to a file of the folder and returns its path.
-  std::string Write(const std::string& name, std::string_view bytes) const;
-
-  std::string Path;
-};
-
-std::string ReadFile(const std::string& path);
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
 
 }  // namespace kestrum::cli_test

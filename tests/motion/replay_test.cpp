@@ -12,37 +12,37 @@
 namespace kestrum {
 namespace {
 
-float DeviationOfFit(const std::vector<int32_t>& positions, TMoveType move) {
-  const TMotionFit fit = FitMotion(positions, move).value();
-  return ReplayDeviation(positions, fit.Velocity, fit.Accel, fit.Friction);
+float DeviationOfFit(const std::vector<int32_t>& positions, MoveType move) {
+  const MotionFit fit = FitMotion(positions, move).value();
+  return ReplayDeviation(positions, fit.velocity, fit.accel, fit.friction);
 }
 
 struct ExactCase {
-  std::vector<int32_t> Positions;
-  TMoveType Move;
+  std::vector<int32_t> positions;
+  MoveType move;
 };
 
 void PrintTo(const ExactCase& c, std::ostream* out) {
-  *out << MoveTypeName(c.Move);
-  for (const int32_t p : c.Positions) *out << ' ' << p;
+  *out << MoveTypeName(c.move);
+  for (const int32_t p : c.positions) *out << ' ' << p;
 }
 
 class ExactFits : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactFits, ReplayWithoutDeviation) {
-  EXPECT_EQ(DeviationOfFit(GetParam().Positions, GetParam().Move), 0.0f);
+  EXPECT_EQ(DeviationOfFit(GetParam().positions, GetParam().move), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExactFits,
-                         testing::Values(ExactCase{{0, 3, 8, 15}, mtAccelerated},
-                                         ExactCase{{0, 10, 20, 30}, mtConstant},
-                                         ExactCase{{0, 8, 12, 14}, mtFrictioned},
-                                         ExactCase{{0, 10, 19, 27, 34}, mtAccelerated},
-                                         ExactCase{{3, 10}, mtConstant}));
+                         testing::Values(ExactCase{{0, 3, 8, 15}, kAccelerated},
+                                         ExactCase{{0, 10, 20, 30}, kConstant},
+                                         ExactCase{{0, 8, 12, 14}, kFrictioned},
+                                         ExactCase{{0, 10, 19, 27, 34}, kAccelerated},
+                                         ExactCase{{3, 10}, kConstant}));
 
 // Friction 2.5e16 drives the velocity past the float range on the third step.
 TEST(ReplayDeviation, OverflowingReplayIsInfinitelyOff) {
-  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, mtFrictioned), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, kFrictioned), std::numeric_limits<float>::infinity());
 }
 
 TEST(ReplayDeviation, NaNIsInfinitelyOff) {
@@ -52,11 +52,11 @@ TEST(ReplayDeviation, NaNIsInfinitelyOff) {
 
 // Velocity 5 lands on 5, 10, 15 against 3, 8, 15.
 TEST(ReplayDeviation, ConstantFitOfAcceleratedDataIsOff) {
-  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, mtConstant), 2.0f);
+  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, kConstant), 2.0f);
 }
 
 TEST(ReplayDeviation, ApproximateFrictionedFitIsSlightlyOff) {
-  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, mtFrictioned);
+  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, kFrictioned);
   EXPECT_GT(deviation, 0.0f);
   EXPECT_LT(deviation, 1.0f);
 }

@@ -138,7 +138,7 @@ class TCalculateTest : public QObject {
     W->Form1->Memo1->SetText("typed later");
     W->Form1->Delete1->trigger();
     QCOMPARE(W->Form1->Memo1->Text(), std::string("7"));
-    QCOMPARE(W->Form1->Document.Subfiles[0].MoveType, 2);
+    QCOMPARE(W->Form1->Document.Subfiles()[0].move_type, 2);
   }
 
   void ViewCodeAfterShortData() {

@@ -65,7 +65,7 @@ class TFileTest : public QObject {
     QCOMPARE(written.size(), 149u);
     QCOMPARE(written, FileOf({{0, 0, "New File"}}));
     QCOMPARE(Title(), Caption + path + ".adp");
-    QVERIFY(F().Names.HasFileName);
+    QVERIFY(F().Document.HasFileName());
 
     // From now on Save writes without asking.
     F().Memo1->SetText("1\r\n2");
@@ -80,10 +80,10 @@ class TFileTest : public QObject {
     F().Memo1->SetText("");
     F().Save3->trigger();
     QCOMPARE(W->Dialogs.SaveCount, 1);
-    QVERIFY(!F().Names.HasFileName);
+    QVERIFY(!F().Document.HasFileName());
     QCOMPARE(Title(), Caption + "New File");
     // Save stored the window before asking.
-    QCOMPARE(F().Document.Subfiles[0].Text, std::string());
+    QCOMPARE(F().Document.Subfiles()[0].text, std::string());
     QVERIFY(Shown().empty());
   }
 
@@ -103,7 +103,7 @@ class TFileTest : public QObject {
     F().SaveAs1->trigger();
     const std::string path = W->Path(written.toLatin1());
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
-    QCOMPARE(F().Names.SavedFileName, path);
+    QCOMPARE(F().Document.SavedFileName(), path);
     QCOMPARE(Title(), Caption + path);
   }
 
@@ -117,9 +117,9 @@ class TFileTest : public QObject {
     Answer(W->Path("folder.adp"));
     F().SaveAs1->trigger();
     QCOMPARE(Shown(), std::vector<std::string>{"Can't save to file"});
-    QCOMPARE(F().Names.SavedFileName, old);
+    QCOMPARE(F().Document.SavedFileName(), old);
     QCOMPARE(Title(), Caption + old);
-    QCOMPARE(F().Document.Subfiles[0].Text, std::string("New File"));
+    QCOMPARE(F().Document.Subfiles()[0].text, std::string("New File"));
     QCOMPARE(ReadBytes(old), FileOf({{0, 0, "New File"}}));
   }
 
@@ -134,7 +134,7 @@ class TFileTest : public QObject {
     F().Save3->trigger();
     QCOMPARE(Shown(), (std::vector<std::string>{"Can't Save to file", "Can't Save to file"}));
     QCOMPARE(W->Dialogs.SaveCount, 1);
-    QVERIFY(F().Names.HasFileName);
+    QVERIFY(F().Document.HasFileName());
   }
 
   // Writes fail part way past a file size limit, which binds root too.
@@ -252,7 +252,7 @@ class TFileTest : public QObject {
     QCOMPARE(F().Document.SubfileCount(), 2);
     QCOMPARE(F().EditSubfile->Text(), std::string("1"));
     QCOMPARE(Title(), Caption + "New File");
-    QVERIFY(!F().Names.HasFileName);
+    QVERIFY(!F().Document.HasFileName());
   }
 
   void OpenCancelledDoesNothing() {

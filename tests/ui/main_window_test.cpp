@@ -145,7 +145,7 @@ class TMainWindowTest : public QObject {
     f.Memo1->moveCursor(QTextCursor::End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f.EditVel->Text(), std::string(calculates ? "1" : "more data needed"));
-    QCOMPARE(f.Document.CurrentSubfile, subfile);
+    QCOMPARE(f.Document.CurrentIndex(), subfile);
     QCOMPARE(QByteArray::fromStdString(f.Memo1->Text()), memo);
   }
 

@@ -67,7 +67,7 @@ class TSubfileTest : public QObject {
     F().Memo1->SetText("s0 edited");
     F().AddNew1->trigger();
     CheckShown("3", "New File", false, true);
-    QCOMPARE(F().Document.Subfiles[0].Text, std::string("s0 edited"));
+    QCOMPARE(F().Document.Subfiles()[0].text, std::string("s0 edited"));
   }
 
   void DeleteOneOfThree_data() {
@@ -138,7 +138,7 @@ class TSubfileTest : public QObject {
     F().Previous1->trigger();
     F().Delete1->trigger();
     std::vector<int32_t> indices;
-    for (const TSubfile& record : F().Document.Subfiles) indices.push_back(record.Index);
+    for (const Subfile& record : F().Document.Subfiles()) indices.push_back(record.index);
     QCOMPARE(indices, (std::vector<int32_t>{1, 2}));
   }
 };
