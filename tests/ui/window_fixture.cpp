@@ -4,25 +4,25 @@
 
 namespace kestrum {
 
-TWindowFixture::TWindowFixture(TMessageBox& messages, TFileDialogs& dialogs) {
-  QDir::setCurrent(Folder.path());
+WindowFixture::WindowFixture(MessageBox& messages, FileDialogs& dialogs) {
+  QDir::setCurrent(folder_.path());
   WriteBytes("kestrum.ini", "");
-  Form1 = std::make_unique<TForm1>(messages, dialogs);
-  Form3 = std::make_unique<TForm3>();
-  Form2 = std::make_unique<TForm2>();
-  Form1->SetTextWindows(*Form3, *Form2);
-  Form1->show();
+  main_window_ = std::make_unique<MainWindow>(messages, dialogs);
+  code_window_ = std::make_unique<TextWindow>(TextWindowKind::kCode);
+  readme_window_ = std::make_unique<TextWindow>(TextWindowKind::kReadme);
+  main_window_->SetTextWindows(*code_window_, *readme_window_);
+  main_window_->show();
 }
 
-TWindowFixture::~TWindowFixture() {
-  Form2.reset();
-  Form3.reset();
-  Form1.reset();
-  QDir::setCurrent(OldFolder);
+WindowFixture::~WindowFixture() {
+  readme_window_.reset();
+  code_window_.reset();
+  main_window_.reset();
+  QDir::setCurrent(old_folder_);
 }
 
-std::string TWindowFixture::Path(const char* name) const {
-  return QFile::encodeName(Folder.filePath(QString::fromLatin1(name))).toStdString();
+std::string WindowFixture::Path(const char* name) const {
+  return QFile::encodeName(folder_.filePath(QString::fromLatin1(name))).toStdString();
 }
 
 std::string ReadBytes(const std::string& path) {
