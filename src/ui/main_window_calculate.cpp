@@ -72,7 +72,8 @@ void MainWindow::ViewCode() {
   const std::string code =
       fitted ? BuildStateCode(axis, FormatReal(velocity_, '.'), FormatReal(accel_, '.'),
                               FormatReal(friction_, '.'))
-             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(), friction_box_->Text());
+             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
+                              friction_box_->Text());
   code_window_->ShowText(code);
 }
 

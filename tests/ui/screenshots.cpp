@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   main_window.Calculate();
   bool saved = Grab(main_window, folder, QStringLiteral("main.png"));
   saved = GrabModal([&] { main_window.ViewCode(); }, folder, QStringLiteral("code.png")) && saved;
-  saved = GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
+  saved =
+      GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
   return saved ? 0 : 1;
 }
