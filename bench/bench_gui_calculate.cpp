@@ -11,50 +11,52 @@
 namespace kestrum {
 namespace {
 
-constexpr int LineCount = 2500;
+constexpr int kLineCount = 2500;
 
-void Calculate(benchmark::State& state, TForm1& form) {
-  form.Calculate->click();
+WindowFixture& Fixture() { return RunningFixture<WindowFixture>(); }
+StringGrid& Grid() { return Fixture().Find<StringGrid>("step_grid"); }
+
+void Calculate(benchmark::State& state) {
+  Fixture().Find<QPushButton>("calculate_button").click();
   QCoreApplication::processEvents();
-  if (form.PositionCount < 1000 || form.SG1->RowCount() != form.PositionCount + 1) {
+  const int positions = Grid().RowCount() - 1;
+  if (positions < 1000 || Grid().Cell(0, positions).empty()) {
     state.SkipWithError("the grid does not hold every position");
   }
-  state.counters["positions"] = form.PositionCount;
+  state.counters["positions"] = positions;
 }
 
 // The grid of a new window: the header row and four empty rows.
 void BM_CalculateIntoNewGrid(benchmark::State& state) {
-  TForm1& form = *BenchWindow<TBenchWindow>().Form1;
-  form.Memo1->SetText(ThrowText(LineCount));
+  Fixture().Find<Memo>("data_memo").SetText(ThrowText(kLineCount));
   for (auto _ : state) {
     state.PauseTiming();
-    form.SG1->clearContents();
-    form.SG1->SetRowCount(5);
+    Grid().clearContents();
+    Grid().SetRowCount(5);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    Calculate(state, form);
+    Calculate(state);
   }
 }
 
 // Again after a full result: every data row is emptied first.
 void BM_CalculateOverFullGrid(benchmark::State& state) {
-  TForm1& form = *BenchWindow<TBenchWindow>().Form1;
-  form.Memo1->SetText(ThrowText(LineCount));
-  Calculate(state, form);
-  for (auto _ : state) Calculate(state, form);
+  Fixture().Find<Memo>("data_memo").SetText(ThrowText(kLineCount));
+  Calculate(state);
+  for (auto _ : state) Calculate(state);
 }
 
 BENCHMARK(BM_CalculateIntoNewGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateOverFullGrid)->Unit(benchmark::kMillisecond);
 
-void Report(const RatioReporter& reporter, TBenchWindow& window) {
+void Report(const RatioReporter& reporter, WindowFixture& fixture) {
   for (const char* name : {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid"}) {
     if (reporter.Has(name)) {
       std::cout << name << ": " << reporter.Time(name) << " ms (goal: under 20 ms)\n";
     }
   }
-  if (!window.Messages.Messages.empty()) {
-    std::cout << "unexpected message: " << window.Messages.Messages.front() << "\n";
+  if (!fixture.Messages().empty()) {
+    std::cout << "unexpected message: " << fixture.Messages().front() << "\n";
   }
 }
 
@@ -62,5 +64,5 @@ void Report(const RatioReporter& reporter, TBenchWindow& window) {
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  return kestrum::RunWindowBenchmarks<kestrum::TBenchWindow>(argc, argv, kestrum::Report);
+  return kestrum::RunWindowBenchmarks<kestrum::WindowFixture>(argc, argv, kestrum::Report);
 }

@@ -19,25 +19,28 @@ extern char** environ;
 namespace kestrum {
 namespace {
 
-class TIniFolder {
+class IniFolder {
  public:
-  TIniFolder() {
+  IniFolder() {
     std::string name = (std::filesystem::temp_directory_path() / "kestrum-bench-XXXXXX").string();
-    Path = mkdtemp(name.data());
-    std::ofstream(Path / "kestrum.ini");
+    path_ = mkdtemp(name.data());
+    std::ofstream(path_ / "kestrum.ini");
   }
-  ~TIniFolder() { std::filesystem::remove_all(Path); }
+  ~IniFolder() { std::filesystem::remove_all(path_); }
 
-  std::filesystem::path Path;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 // Headless and in the folder unless the caller chose otherwise; the folder is
 // private, so it also serves as Qt's runtime directory.
 void EnterIniFolder() {
-  static const TIniFolder folder;
+  static const IniFolder folder;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("XDG_RUNTIME_DIR", folder.Path.c_str(), 0);
-  std::filesystem::current_path(folder.Path);
+  setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 0);
+  std::filesystem::current_path(folder.Path());
 }
 
 // True when the program ran to its shown main window and ended.

@@ -1,6 +1,7 @@
 // Showing a subfile whose text is 1 MB through the real main window: Next
 // from a short subfile, including the memo's layout before the event loop
 // goes on. Goal: under 50 ms. Leaving it again with Previous is measured too.
+#include <QAction>
 #include <QPushButton>
 
 #include <iostream>
@@ -11,66 +12,71 @@
 namespace kestrum {
 namespace {
 
-constexpr std::size_t LargeSize = 1 << 20;
+constexpr std::size_t kLargeSize = 1 << 20;
 
 // Throws of 2,500 lines one after another.
 const std::string& LargeText() {
   static const std::string text = [] {
-    const std::string throwLines = ThrowText(2500);
+    const std::string throw_lines = ThrowText(2500);
     std::string out;
-    while (out.size() < LargeSize) out += throwLines;
+    while (out.size() < kLargeSize) out += throw_lines;
     return out;
   }();
   return text;
 }
 
 // Subfile 0 holds a few positions and is shown, subfile 1 holds the megabyte.
-class TTwoSubfileWindow : public TBenchWindow {
+class TwoSubfileFixture : public WindowFixture {
  public:
-  TTwoSubfileWindow() {
-    const std::string& large = LargeText();
-    Form1->Document = Document({{14, 1, 0, "0\r\n3\r\n8\r\n15"},
-                                {static_cast<int32_t>(large.size() + 1), 0, 1, large}});
-    Form1->Document.ShowSubfile(*Form1);
+  TwoSubfileFixture() {
+    Find<Memo>("data_memo").SetText("0\r\n3\r\n8\r\n15");
+    Find<RadioGroup>("move_type_group").Item(1)->click();
+    Find<QAction>("add_new_subfile_action").trigger();
+    Find<Memo>("data_memo").SetText(LargeText());
+    Find<QAction>("previous_subfile_action").trigger();
     QCoreApplication::processEvents();
   }
 };
 
-TForm1& Form() { return *BenchWindow<TTwoSubfileWindow>().Form1; }
+TwoSubfileFixture& Fixture() { return RunningFixture<TwoSubfileFixture>(); }
 
-void Click(QPushButton& button) {
-  button.click();
+void Click(const char* button) {
+  Fixture().Find<QPushButton>(button).click();
   QCoreApplication::processEvents();
 }
 
+std::string SubfileNumber() {
+  return Fixture().Find<ReadOnlyEdit>("subfile_number_box").Text();
+}
+
 void BM_ShowLargeSubfile(benchmark::State& state) {
-  TForm1& form = Form();
   for (auto _ : state) {
-    Click(*form.Next);
+    Click("next_button");
     state.PauseTiming();
-    if (form.Document.CurrentIndex() != 1) state.SkipWithError("Next did not move");
-    Click(*form.Previous);
+    if (SubfileNumber() != "1") state.SkipWithError("Next did not move");
+    Click("previous_button");
     state.ResumeTiming();
   }
-  Click(*form.Next);
-  if (form.MemoText() != LargeText()) state.SkipWithError("the memo lost bytes");
-  Click(*form.Previous);
+  Click("next_button");
+  if (Fixture().Find<Memo>("data_memo").Text() != LargeText()) {
+    state.SkipWithError("the memo lost bytes");
+  }
+  Click("previous_button");
 }
 
 void BM_LeaveLargeSubfile(benchmark::State& state) {
-  TForm1& form = Form();
   for (auto _ : state) {
     state.PauseTiming();
-    Click(*form.Next);
+    Click("next_button");
     state.ResumeTiming();
-    Click(*form.Previous);
+    Click("previous_button");
   }
 }
 
 BENCHMARK(BM_ShowLargeSubfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeaveLargeSubfile)->Unit(benchmark::kMillisecond);
 
-void Report(const RatioReporter& reporter, TTwoSubfileWindow&) {
+void Report(const RatioReporter& reporter, TwoSubfileFixture&) {
   std::cout << "subfile text: " << LargeText().size() << " bytes\n";
   if (reporter.Has("BM_ShowLargeSubfile")) {
     std::cout << "show: " << reporter.Time("BM_ShowLargeSubfile") << " ms (goal: under 50 ms)\n";
@@ -84,5 +90,5 @@ void Report(const RatioReporter& reporter, TTwoSubfileWindow&) {
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  return kestrum::RunWindowBenchmarks<kestrum::TTwoSubfileWindow>(argc, argv, kestrum::Report);
+  return kestrum::RunWindowBenchmarks<kestrum::TwoSubfileFixture>(argc, argv, kestrum::Report);
 }

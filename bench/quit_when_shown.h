@@ -9,15 +9,15 @@
 
 namespace kestrum {
 
-class TQuitWhenShown : public QObject {
+class QuitWhenShown : public QObject {
  public:
   // The process's exit status: 0 once a main window was shown.
-  int Status() const { return Shown ? 0 : 1; }
+  int Status() const { return shown_ ? 0 : 1; }
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!Shown && event->type() == QEvent::Expose && IsExposedMainWindow(receiver)) {
-      Shown = true;
+    if (!shown_ && event->type() == QEvent::Expose && IsExposedMainWindow(receiver)) {
+      shown_ = true;
       // Queued, so that this expose is still painted before the loop ends.
       QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
@@ -36,7 +36,7 @@ class TQuitWhenShown : public QObject {
     return false;
   }
 
-  bool Shown = false;
+  bool shown_ = false;
 };
 
 }  // namespace kestrum

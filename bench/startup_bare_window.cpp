@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   kestrum::UseOffscreenByDefault();
   QApplication application(argc, argv);
-  kestrum::TQuitWhenShown quit;
+  kestrum::QuitWhenShown quit;
   application.installEventFilter(&quit);
   QMainWindow window;
   window.show();

@@ -4,14 +4,14 @@
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
-#include "ui/program.h"
+#include "ui/startup.h"
 
 int main(int argc, char** argv) {
   kestrum::UseOffscreenByDefault();
-  kestrum::TQtMessageBox messages;
-  kestrum::TApplication application(argc, argv, messages);
-  kestrum::TQtFileDialogs dialogs;
-  kestrum::TQuitWhenShown quit;
+  kestrum::QtMessageBox messages;
+  kestrum::Application application(argc, argv, messages);
+  kestrum::QtFileDialogs dialogs;
+  kestrum::QuitWhenShown quit;
   application.installEventFilter(&quit);
   kestrum::RunProgram(application, messages, dialogs);
   return quit.Status();

@@ -1,57 +1,24 @@
-// The main window as start-up makes it, shown offscreen from a folder that
-// holds the ini file, with recorded messages and scripted dialogs; and the
-// main() of a benchmark program over it.
+// The main() of a benchmark program over the windows as start-up makes them
+// (the tests' window fixture), shown offscreen.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "kestrum/version.h"
 #include "offscreen.h"
-#include "ratio_reporter.h"
 #include "platform/application.h"
-#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ratio_reporter.h"
+#include "support/window_fixture.h"
 
 namespace kestrum {
-
-class TBenchWindow {
- public:
-  TBenchWindow() {
-    QDir::setCurrent(Folder.path());
-    QFile(QStringLiteral("kestrum.ini")).open(QIODevice::WriteOnly);
-    Form1 = std::make_unique<TForm1>(Messages, Dialogs);
-    Form3 = std::make_unique<TForm3>();
-    Form2 = std::make_unique<TForm2>();
-    Form1->SetTextWindows(*Form3, *Form2);
-    Form1->show();
-    while (!Form1->windowHandle()->isExposed()) QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
-  TBenchWindow(const TBenchWindow&) = delete;
-  TBenchWindow& operator=(const TBenchWindow&) = delete;
-
-  TRecordedMessages Messages;
-  TScriptedFileDialogs Dialogs;
-  std::unique_ptr<TForm1> Form1;
-  std::unique_ptr<TForm3> Form3;
-  std::unique_ptr<TForm2> Form2;
-
- private:
-  QTemporaryDir Folder;
-};
 
 // A slowing throw as a maker would paste it: CR LF lines.
 inline std::string ThrowText(int lines) {
@@ -66,32 +33,35 @@ inline std::string ThrowText(int lines) {
   return text;
 }
 
-template <class TWindow>
-inline TWindow* BenchWindowSlot = nullptr;
+template <class Fixture>
+inline Fixture* running_fixture = nullptr;
 
-// The window the benchmarks of a program drive; it lives while they run.
-template <class TWindow>
-TWindow& BenchWindow() {
-  return *BenchWindowSlot<TWindow>;
+// The windows the benchmarks of a program drive; they live while they run.
+template <class Fixture>
+Fixture& RunningFixture() {
+  return *running_fixture<Fixture>;
 }
 
 // Runs the benchmarks inside the program's own application object, over one
-// window made after it and gone before it, then hands the times to report.
-template <class TWindow>
+// fixture (WindowFixture or one made from it) made after it and gone before
+// it, once its main window is on the screen; then hands the times to report.
+template <class Fixture>
 int RunWindowBenchmarks(int argc, char** argv,
-                        const std::function<void(const RatioReporter&, TWindow&)>& report) {
+                        const std::function<void(const RatioReporter&, Fixture&)>& report) {
   benchmark::Initialize(&argc, argv);
   UseOffscreenByDefault();
-  TRecordedMessages errors;
-  TApplication application(argc, argv, errors);
-  application.Title = "Kestrum 1.5";
+  RecordedMessages errors;
+  Application application(argc, argv, errors);
+  application.SetTitle(std::string(kProgramTitle));
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TWindow window;
-  BenchWindowSlot<TWindow> = &window;
+  Fixture fixture;
+  while (!fixture.Window().windowHandle()->isExposed()) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  running_fixture<Fixture> = &fixture;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  report(reporter, window);
-  BenchWindowSlot<TWindow> = nullptr;
+  report(reporter, fixture);
+  running_fixture<Fixture> = nullptr;
   benchmark::Shutdown();
   return 0;
 }

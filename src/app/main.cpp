@@ -2,12 +2,12 @@
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
-#include "ui/program.h"
+#include "ui/startup.h"
 
 int main(int argc, char** argv) {
-  kestrum::TQtMessageBox messages;
-  kestrum::TApplication application(argc, argv, messages);
-  kestrum::TQtFileDialogs dialogs;
+  kestrum::QtMessageBox messages;
+  kestrum::Application application(argc, argv, messages);
+  kestrum::QtFileDialogs dialogs;
   kestrum::RunProgram(application, messages, dialogs);
   return 0;
 }

@@ -6,36 +6,36 @@
 
 namespace kestrum {
 
-TApplication::TApplication(int& argc, char** argv, TMessageBox& errors)
-    : QApplication(argc, argv), Errors(errors) {}
+Application::Application(int& argc, char** argv, MessageBox& errors)
+    : QApplication(argc, argv), errors_(errors) {}
 
-TApplication& TApplication::Instance() {
-  return *static_cast<TApplication*>(QCoreApplication::instance());
+Application& Application::Instance() {
+  return *static_cast<Application*>(QCoreApplication::instance());
 }
 
-void TApplication::Terminate() {
-  IsTerminated = true;
+void Application::Terminate() {
+  terminated_ = true;
   quit();
 }
 
-void TApplication::Run(QWidget& mainForm) {
-  if (IsTerminated) return;
+void Application::Run(QWidget& main_window) {
+  if (terminated_) return;
   // The layout fixes the window's size; the frame is known only once shown.
-  if (QLayout* layout = mainForm.layout()) layout->activate();
-  QRect frame(QPoint(), mainForm.frameGeometry().size());
-  frame.moveCenter(mainForm.screen()->availableGeometry().center());
-  mainForm.move(frame.topLeft());
-  mainForm.show();
+  if (QLayout* layout = main_window.layout()) layout->activate();
+  QRect frame(QPoint(), main_window.frameGeometry().size());
+  frame.moveCenter(main_window.screen()->availableGeometry().center());
+  main_window.move(frame.topLeft());
+  main_window.show();
   exec();
 }
 
-void TApplication::ShowException(const std::exception& error) {
-  Errors.ShowError(std::string(error.what()) + ".");
+void Application::ShowException(const std::exception& error) {
+  errors_.ShowError(std::string(error.what()) + ".");
 }
 
-void TApplication::ShowException() { Errors.ShowError("Unknown exception."); }
+void Application::ShowException() { errors_.ShowError("Unknown exception."); }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

@@ -5,28 +5,30 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/message_box.h"
 
 namespace kestrum {
 
-class TApplication : public QApplication {
+class Application : public QApplication {
  public:
   // Exceptions that reach the event loop are shown through errors.
-  TApplication(int& argc, char** argv, TMessageBox& errors);
+  Application(int& argc, char** argv, MessageBox& errors);
 
-  static TApplication& Instance();
+  static Application& Instance();
 
   // The title of every message and error box.
-  std::string Title;
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
 
   // Ends the program: Run then shows nothing, or its loop ends.
   void Terminate();
-  bool Terminated() const { return IsTerminated; }
+  bool Terminated() const { return terminated_; }
 
   // Shows the main window centred on the screen and runs the event loop
   // until it closes.
-  void Run(QWidget& mainForm);
+  void Run(QWidget& main_window);
 
   // The exception's message followed by ".", in the error box.
   void ShowException(const std::exception& error);
@@ -36,8 +38,9 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  TMessageBox& Errors;
-  bool IsTerminated = false;
+  MessageBox& errors_;
+  std::string title_;
+  bool terminated_ = false;
 };
 
 }  // namespace kestrum

@@ -7,7 +7,7 @@ namespace kestrum {
 namespace {
 
 // Bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> HighControls = {
+constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -15,8 +15,8 @@ constexpr std::array<char16_t, 32> HighControls = {
 
 char FromUnicode(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (std::size_t i = 0; i < HighControls.size(); ++i) {
-    if (HighControls[i] == c) return static_cast<char>(0x80 + i);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
   }
   return '?';
 }
@@ -26,7 +26,7 @@ char FromUnicode(char32_t c) {
 QString Cp1252ToQString(std::string_view bytes) {
   QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   for (QChar& c : text) {
-    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QChar(HighControls[c.unicode() - 0x80]);
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QChar(kHighControls[c.unicode() - 0x80]);
   }
   return text;
 }

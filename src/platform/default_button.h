@@ -6,18 +6,18 @@
 
 namespace kestrum {
 
-// Enter that no control of the form takes (the memo takes it for a new line)
+// Enter that no control of the window takes (the memo takes it for a new line)
 // presses the focused push button, or else the default button.
-class TDefaultButton : public QObject {
+class DefaultButton : public QObject {
  public:
-  TDefaultButton(QWidget& form, QPushButton& button);
+  DefaultButton(QWidget& window, QPushButton& button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget& Form;
-  QPushButton& Button;
+  QWidget& window_;
+  QPushButton& button_;
 };
 
 }  // namespace kestrum

@@ -7,35 +7,35 @@
 
 namespace kestrum {
 
-class TFileDialogs {
+class FileDialogs {
  public:
-  virtual ~TFileDialogs() = default;
+  virtual ~FileDialogs() = default;
   // The chosen path in the file system's encoding; empty when cancelled.
   virtual std::optional<std::string> OpenFileName() = 0;
   virtual std::optional<std::string> SaveFileName() = 0;
 };
 
 // Answers with the queued names in turn; cancels once they run out.
-class TScriptedFileDialogs : public TFileDialogs {
+class ScriptedFileDialogs : public FileDialogs {
  public:
-  std::deque<std::optional<std::string>> Answers;
-  int OpenCount = 0;
-  int SaveCount = 0;
+  std::deque<std::optional<std::string>> answers;
+  int open_count = 0;
+  int save_count = 0;
 
   std::optional<std::string> OpenFileName() override {
-    ++OpenCount;
+    ++open_count;
     return Next();
   }
   std::optional<std::string> SaveFileName() override {
-    ++SaveCount;
+    ++save_count;
     return Next();
   }
 
  private:
   std::optional<std::string> Next() {
-    if (Answers.empty()) return std::nullopt;
-    std::optional<std::string> answer = std::move(Answers.front());
-    Answers.pop_front();
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(answers.front());
+    answers.pop_front();
     return answer;
   }
 };

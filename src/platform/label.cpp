@@ -2,7 +2,7 @@
 
 namespace kestrum {
 
-TLabel::TLabel(const QString& caption, int left, int top, QWidget* parent)
+Label::Label(const QString& caption, int left, int top, QWidget* parent)
     : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
   setContentsMargins(0, 0, 0, 0);

@@ -5,9 +5,9 @@
 
 namespace kestrum {
 
-class TLabel : public QLabel {
+class Label : public QLabel {
  public:
-  TLabel(const QString& caption, int left, int top, QWidget* parent);
+  Label(const QString& caption, int left, int top, QWidget* parent);
 };
 
 }  // namespace kestrum

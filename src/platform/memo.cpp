@@ -10,14 +10,14 @@ namespace {
 // Qt's wrapping at word boundaries searches the rest of a word for every line
 // it wraps, which takes minutes on a megabyte without a space; a text with a
 // word that long wraps anywhere instead.
-constexpr std::size_t LongestWordWrapped = 4096;
+constexpr std::size_t kLongestWordWrapped = 4096;
 
 bool HasLongWord(std::string_view text) {
   std::size_t run = 0;
   for (const char c : text) {
     const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
     run = space ? 0 : run + 1;
-    if (run > LongestWordWrapped) return true;
+    if (run > kLongestWordWrapped) return true;
   }
   return false;
 }
@@ -26,11 +26,11 @@ bool HasLongWord(std::string_view text) {
 // of a second for a megabyte of short lines. A line separator inside a block
 // is laid out as a line break just the same, also at the block's ends, and
 // reads back as CR LF, so the lines of a long text go in as blocks of
-// LinesPerBlock lines. A shorter text keeps a block per line, which is what a
+// kLinesPerBlock lines. A shorter text keeps a block per line, which is what a
 // triple click selects. Next to a vertical tab or a soft hyphen a line
 // separator is laid out differently, so a text holding one is not grouped.
-constexpr std::size_t LinesPerBlock = 64;
-constexpr std::size_t LongestUngrouped = 4096;
+constexpr std::size_t kLinesPerBlock = 64;
+constexpr std::size_t kLongestUngrouped = 4096;
 
 // CR LF, a lone CR and a lone LF each end a line.
 std::size_t LineCount(std::string_view text) {
@@ -44,7 +44,7 @@ std::size_t LineCount(std::string_view text) {
 }
 
 bool GroupsLines(std::string_view text) {
-  return LineCount(text) > LongestUngrouped &&
+  return LineCount(text) > kLongestUngrouped &&
          text.find_first_of("\v\xAD") == std::string_view::npos;
 }
 
@@ -62,7 +62,7 @@ QString GroupLines(const QString& text) {
     }
     if (*in == u'\r' && in + 1 != end && in[1] == u'\n') ++in;
     ++in;
-    const bool joins = lines < LinesPerBlock;
+    const bool joins = lines < kLinesPerBlock;
     *out++ = joins ? QChar::LineSeparator : QChar::ParagraphSeparator;
     lines = joins ? lines + 1 : 1;
   }
@@ -72,11 +72,11 @@ QString GroupLines(const QString& text) {
 
 }  // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-std::string TMemo::Text() const {
+std::string Memo::Text() const {
   // toPlainText would turn a no-break space into a space.
   QString text = document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
@@ -84,7 +84,7 @@ std::string TMemo::Text() const {
   return QStringToCp1252(text);
 }
 
-void TMemo::SetText(std::string_view bytes) {
+void Memo::SetText(std::string_view bytes) {
   const std::string_view shown = bytes.substr(0, bytes.find('\0'));
   const QTextOption::WrapMode wrap = HasLongWord(shown)
                                         ? QTextOption::WrapAnywhere

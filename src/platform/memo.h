@@ -8,9 +8,9 @@
 
 namespace kestrum {
 
-class TMemo : public QPlainTextEdit {
+class Memo : public QPlainTextEdit {
  public:
-  explicit TMemo(QWidget* parent = nullptr);
+  explicit Memo(QWidget* parent = nullptr);
 
   // Lines separated by CR LF, whatever the editor holds inside.
   std::string Text() const;

@@ -7,9 +7,9 @@
 
 namespace kestrum {
 
-class TMessageBox {
+class MessageBox {
  public:
-  virtual ~TMessageBox() = default;
+  virtual ~MessageBox() = default;
   // Modal, titled with the application title, no icon, one OK button.
   virtual void ShowMessage(std::string_view text) = 0;
   // The same with the error icon, for an exception's message.
@@ -17,13 +17,13 @@ class TMessageBox {
 };
 
 // Keeps what would have been shown, in order.
-class TRecordedMessages : public TMessageBox {
+class RecordedMessages : public MessageBox {
  public:
-  std::vector<std::string> Messages;
-  std::vector<std::string> Errors;
+  std::vector<std::string> messages;
+  std::vector<std::string> errors;
 
-  void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
-  void ShowError(std::string_view text) override { Errors.emplace_back(text); }
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  void ShowError(std::string_view text) override { errors.emplace_back(text); }
 };
 
 }  // namespace kestrum

@@ -2,24 +2,24 @@
 
 #include <QKeyEvent>
 
-#include "platform/form_font.h"
+#include "platform/window_font.h"
 
 namespace kestrum {
 
-TModalWindow::TModalWindow(const QString& caption, const QRect& outer)
+ModalWindow::ModalWindow(const QString& caption, const QRect& outer)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      Outer(outer) {
+      outer_(outer) {
   setWindowTitle(caption);
-  setFont(FormFont());
+  setFont(WindowFont());
   setModal(true);
   move(outer.topLeft());
   resize(outer.size());
 }
 
-void TModalWindow::ShowModal() { exec(); }
+void ModalWindow::ShowModal() { exec(); }
 
-void TModalWindow::keyPressEvent(QKeyEvent* event) {
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
   // A dialog would close on Esc; this window closes only from its title bar.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
@@ -29,9 +29,9 @@ void TModalWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // The frame is known only once a window manager has framed the window.
-void TModalWindow::showEvent(QShowEvent* event) {
+void ModalWindow::showEvent(QShowEvent* event) {
   const QSize frame = frameGeometry().size() - size();
-  if (!frame.isEmpty()) resize(Outer.size() - frame);
+  if (!frame.isEmpty()) resize(outer_.size() - frame);
   QDialog::showEvent(event);
 }
 

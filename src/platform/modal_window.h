@@ -7,10 +7,10 @@
 
 namespace kestrum {
 
-class TModalWindow : public QDialog {
+class ModalWindow : public QDialog {
  public:
   // The outer rectangle on the screen, border and title bar included.
-  TModalWindow(const QString& caption, const QRect& outer);
+  ModalWindow(const QString& caption, const QRect& outer);
 
   // Returns when the user has closed the window.
   void ShowModal();
@@ -20,7 +20,7 @@ class TModalWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QRect Outer;
+  QRect outer_;
 };
 
 }  // namespace kestrum

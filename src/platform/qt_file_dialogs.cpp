@@ -21,27 +21,28 @@ std::unique_ptr<QFileDialog> NewDialog(QFileDialog::AcceptMode mode) {
 
 }  // namespace
 
-TQtFileDialogs::TQtFileDialogs() = default;
-TQtFileDialogs::~TQtFileDialogs() = default;
+QtFileDialogs::QtFileDialogs() = default;
+QtFileDialogs::~QtFileDialogs() = default;
 
-std::optional<std::string> TQtFileDialogs::OpenFileName() {
-  return Run(OpenDialog1, QFileDialog::AcceptOpen);
+std::optional<std::string> QtFileDialogs::OpenFileName() {
+  return Run(open_dialog_, QFileDialog::AcceptOpen);
 }
 
-std::optional<std::string> TQtFileDialogs::SaveFileName() {
-  return Run(SaveDialog1, QFileDialog::AcceptSave);
+std::optional<std::string> QtFileDialogs::SaveFileName() {
+  return Run(save_dialog_, QFileDialog::AcceptSave);
 }
 
-std::optional<std::string> TQtFileDialogs::Run(TDialog& dialog, QFileDialog::AcceptMode mode) {
+std::optional<std::string> QtFileDialogs::Run(ReusedDialog& reused,
+                                                QFileDialog::AcceptMode mode) {
   // Made on first use: its destructor writes Qt's settings file, so only one
   // is ever made per dialog.
-  if (!dialog.Dialog) dialog.Dialog = NewDialog(mode);
-  if (!dialog.LastChosen.isEmpty()) dialog.Dialog->selectFile(dialog.LastChosen);
-  if (dialog.Dialog->exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.Dialog->selectedFiles();
+  if (!reused.dialog) reused.dialog = NewDialog(mode);
+  if (!reused.last_chosen.isEmpty()) reused.dialog->selectFile(reused.last_chosen);
+  if (reused.dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = reused.dialog->selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  dialog.LastChosen = chosen.front();
-  return QFile::encodeName(dialog.LastChosen).toStdString();
+  reused.last_chosen = chosen.front();
+  return QFile::encodeName(reused.last_chosen).toStdString();
 }
 
 }  // namespace kestrum

@@ -10,23 +10,23 @@ namespace kestrum {
 
 // Qt's own dialogs, one object each, reused so that each offers the name last
 // chosen in it.
-class TQtFileDialogs : public TFileDialogs {
+class QtFileDialogs : public FileDialogs {
  public:
-  TQtFileDialogs();
-  ~TQtFileDialogs() override;
+  QtFileDialogs();
+  ~QtFileDialogs() override;
 
   std::optional<std::string> OpenFileName() override;
   std::optional<std::string> SaveFileName() override;
 
  private:
-  struct TDialog {
-    std::unique_ptr<QFileDialog> Dialog;
-    QString LastChosen;
+  struct ReusedDialog {
+    std::unique_ptr<QFileDialog> dialog;
+    QString last_chosen;
   };
-  static std::optional<std::string> Run(TDialog& dialog, QFileDialog::AcceptMode mode);
+  static std::optional<std::string> Run(ReusedDialog& reused, QFileDialog::AcceptMode mode);
 
-  TDialog OpenDialog1;
-  TDialog SaveDialog1;
+  ReusedDialog open_dialog_;
+  ReusedDialog save_dialog_;
 };
 
 }  // namespace kestrum

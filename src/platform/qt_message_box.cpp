@@ -11,7 +11,7 @@ namespace {
 
 void Show(std::string_view text, QMessageBox::Icon icon) {
   // No parent: centred on the screen, modal to the whole application.
-  QMessageBox box(icon, Cp1252ToQString(TApplication::Instance().Title),
+  QMessageBox box(icon, Cp1252ToQString(Application::Instance().Title()),
                   Cp1252ToQString(text));
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -22,8 +22,8 @@ void Show(std::string_view text, QMessageBox::Icon icon) {
 
 }  // namespace
 
-void TQtMessageBox::ShowMessage(std::string_view text) { Show(text, QMessageBox::NoIcon); }
+void QtMessageBox::ShowMessage(std::string_view text) { Show(text, QMessageBox::NoIcon); }
 
-void TQtMessageBox::ShowError(std::string_view text) { Show(text, QMessageBox::Critical); }
+void QtMessageBox::ShowError(std::string_view text) { Show(text, QMessageBox::Critical); }
 
 }  // namespace kestrum

@@ -6,9 +6,9 @@
 
 namespace kestrum {
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                          QWidget* parent)
-    : QGroupBox(caption, parent), Group(new QButtonGroup(this)) {
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 0, 4, 0);
   layout->setSpacing(0);
@@ -16,43 +16,43 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
   for (int i = 0; i < items.size(); ++i) {
     auto* item = new QRadioButton(items[i], this);
     // Ids from 0: Qt would number them from -2.
-    Group->addButton(item, i);
+    group_->addButton(item, i);
     layout->addWidget(item, i % rows, i / rows);
-    Items.push_back(item);
+    items_.push_back(item);
   }
-  connect(Group, &QButtonGroup::idClicked, this, [this] {
+  connect(group_, &QButtonGroup::idClicked, this, [this] {
     UpdateTabStop();
-    emit Click();
+    emit ItemChosen();
   });
   UpdateTabStop();
 }
 
-int32_t TRadioGroup::ItemIndex() const {
-  const int checked = Group->checkedId();
-  return checked >= 0 ? checked : UnselectedIndex;
+int32_t RadioGroup::ItemIndex() const {
+  const int checked = group_->checkedId();
+  return checked >= 0 ? checked : unselected_index_;
 }
 
-void TRadioGroup::SetItemIndex(int32_t index) {
-  UnselectedIndex = index;
+void RadioGroup::SetItemIndex(int32_t index) {
+  unselected_index_ = index;
   if (index >= 0 && index < ItemCount()) {
-    Items[index]->setChecked(true);
-  } else if (QAbstractButton* checked = Group->checkedButton()) {
+    items_[index]->setChecked(true);
+  } else if (QAbstractButton* checked = group_->checkedButton()) {
     // An exclusive group refuses to uncheck its last checked button.
-    Group->setExclusive(false);
+    group_->setExclusive(false);
     checked->setChecked(false);
-    Group->setExclusive(true);
+    group_->setExclusive(true);
   }
   UpdateTabStop();
 }
 
-QRadioButton* TRadioGroup::Item(int index) const { return Items.at(index); }
+QRadioButton* RadioGroup::Item(int index) const { return items_.at(index); }
 
 // Tab stops at the selected item only (the first when none is), as one
 // control, not once per item.
-void TRadioGroup::UpdateTabStop() {
-  const int stop = std::max(Group->checkedId(), 0);
+void RadioGroup::UpdateTabStop() {
+  const int stop = std::max(group_->checkedId(), 0);
   for (int i = 0; i < ItemCount(); ++i) {
-    Items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    items_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 

@@ -10,33 +10,33 @@
 
 namespace kestrum {
 
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
   Q_OBJECT
 
  public:
   // Items fill the columns top to bottom, left to right.
-  TRadioGroup(const QString& caption, const QStringList& items, int columns,
+  RadioGroup(const QString& caption, const QStringList& items, int columns,
               QWidget* parent = nullptr);
 
   // The selected item; with none selected, the value last set (-1, or a
   // stored value outside the items, which so survives being shown and stored).
   int32_t ItemIndex() const;
-  // A value outside the items selects none. Emits no Click.
+  // A value outside the items selects none. Emits no ItemChosen.
   void SetItemIndex(int32_t index);
 
   QRadioButton* Item(int index) const;
-  int ItemCount() const { return static_cast<int>(Items.size()); }
+  int ItemCount() const { return static_cast<int>(items_.size()); }
 
  signals:
   // Only when the user chooses an item.
-  void Click();
+  void ItemChosen();
 
  private:
   void UpdateTabStop();
 
-  QButtonGroup* Group;
-  std::vector<QRadioButton*> Items;
-  int32_t UnselectedIndex = -1;
+  QButtonGroup* group_;
+  std::vector<QRadioButton*> items_;
+  int32_t unselected_index_ = -1;
 };
 
 }  // namespace kestrum

@@ -4,11 +4,11 @@
 
 namespace kestrum {
 
-TReadOnlyEdit::TReadOnlyEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+ReadOnlyEdit::ReadOnlyEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 
-std::string TReadOnlyEdit::Text() const { return QStringToCp1252(text()); }
+std::string ReadOnlyEdit::Text() const { return QStringToCp1252(text()); }
 
-void TReadOnlyEdit::SetText(std::string_view text) {
+void ReadOnlyEdit::SetText(std::string_view text) {
   setText(Cp1252ToQString(text));
   setCursorPosition(0);
 }

@@ -8,9 +8,9 @@
 
 namespace kestrum {
 
-class TReadOnlyEdit : public QLineEdit {
+class ReadOnlyEdit : public QLineEdit {
  public:
-  explicit TReadOnlyEdit(QWidget* parent = nullptr);
+  explicit ReadOnlyEdit(QWidget* parent = nullptr);
 
   std::string Text() const;
   // Shows the start of a text too long for the box.

@@ -7,12 +7,12 @@
 namespace kestrum {
 namespace {
 
-constexpr int DefaultColumnWidth = 32;
-constexpr int DefaultRowHeight = 16;
+constexpr int kDefaultColumnWidth = 32;
+constexpr int kDefaultRowHeight = 16;
 
-void SetUpHeader(QHeaderView& header, int sectionSize) {
+void SetUpHeader(QHeaderView& header, int section_size) {
   header.setMinimumSectionSize(0);
-  header.setDefaultSectionSize(sectionSize);
+  header.setDefaultSectionSize(section_size);
   header.setSectionResizeMode(QHeaderView::Fixed);
   header.setStretchLastSection(false);
   header.setSectionsClickable(false);
@@ -21,15 +21,15 @@ void SetUpHeader(QHeaderView& header, int sectionSize) {
 
 }  // namespace
 
-TStringGrid::TStringGrid(int columnCount, int rowCount, QWidget* parent)
-    : QTableWidget(rowCount - 1, columnCount, parent) {
+StringGrid::StringGrid(int column_count, int row_count, QWidget* parent)
+    : QTableWidget(row_count - 1, column_count, parent) {
   // Row 0 is the horizontal header; there is no fixed column.
   verticalHeader()->hide();
-  SetUpHeader(*verticalHeader(), DefaultRowHeight);
-  SetUpHeader(*horizontalHeader(), DefaultColumnWidth);
+  SetUpHeader(*verticalHeader(), kDefaultRowHeight);
+  SetUpHeader(*horizontalHeader(), kDefaultColumnWidth);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  horizontalHeader()->setFixedHeight(DefaultRowHeight);
-  for (int column = 0; column < columnCount; ++column) {
+  horizontalHeader()->setFixedHeight(kDefaultRowHeight);
+  for (int column = 0; column < column_count; ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem());
   }
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,16 +43,16 @@ TStringGrid::TStringGrid(int columnCount, int rowCount, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-int TStringGrid::RowCount() const { return rowCount() + 1; }
+int StringGrid::RowCount() const { return rowCount() + 1; }
 
-void TStringGrid::SetRowCount(int rows) { setRowCount(rows - 1); }
+void StringGrid::SetRowCount(int rows) { setRowCount(rows - 1); }
 
-std::string TStringGrid::Cell(int column, int row) const {
+std::string StringGrid::Cell(int column, int row) const {
   const QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
   return cell != nullptr ? QStringToCp1252(cell->text()) : std::string();
 }
 
-void TStringGrid::SetCell(int column, int row, std::string_view text) {
+void StringGrid::SetCell(int column, int row, std::string_view text) {
   if (row == 0) {
     horizontalHeaderItem(column)->setText(Cp1252ToQString(text));
   } else if (QTableWidgetItem* cell = item(row - 1, column)) {

@@ -9,9 +9,9 @@
 
 namespace kestrum {
 
-class TStringGrid : public QTableWidget {
+class StringGrid : public QTableWidget {
  public:
-  TStringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
+  StringGrid(int column_count, int row_count, QWidget* parent = nullptr);
 
   // Counts the fixed row: n + 1 rows are n data rows.
   int RowCount() const;

@@ -6,33 +6,33 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 
-using kestrum::TApplication;
-using kestrum::TRecordedMessages;
+using kestrum::Application;
+using kestrum::RecordedMessages;
 
 namespace {
 
-TRecordedMessages* Errors = nullptr;
+RecordedMessages* recorded_errors = nullptr;
 
 // Throws from its event handler, as a faulty command would.
-class TThrower : public QObject {
+class Thrower : public QObject {
  public:
-  bool ThrowStandard = true;
+  bool throw_standard = true;
 
  protected:
   bool event(QEvent* event) override {
     if (event->type() != QEvent::User) return QObject::event(event);
-    if (ThrowStandard) throw std::runtime_error("Boom");
+    if (throw_standard) throw std::runtime_error("Boom");
     throw 42;
   }
 };
 
 }  // namespace
 
-class TApplicationTest : public QObject {
+class ApplicationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { Errors->Errors.clear(); }
+  void init() { recorded_errors->errors.clear(); }
 
   void ExceptionsStopAtTheEventLoop_data() {
     QTest::addColumn<bool>("standard");
@@ -43,29 +43,29 @@ class TApplicationTest : public QObject {
   void ExceptionsStopAtTheEventLoop() {
     QFETCH(bool, standard);
     QFETCH(QString, shown);
-    TThrower thrower;
-    thrower.ThrowStandard = standard;
+    Thrower thrower;
+    thrower.throw_standard = standard;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&thrower, &event);
-    QCOMPARE(Errors->Errors.size(), 1u);
-    QCOMPARE(QString::fromStdString(Errors->Errors[0]), shown);
+    QCOMPARE(recorded_errors->errors.size(), 1u);
+    QCOMPARE(QString::fromStdString(recorded_errors->errors[0]), shown);
   }
 
   // Last: Terminate is for good.
   void TerminatedRunShowsNothing() {
-    QWidget mainForm;
-    TApplication::Instance().Terminate();
-    TApplication::Instance().Run(mainForm);
-    QVERIFY(TApplication::Instance().Terminated());
-    QVERIFY(!mainForm.isVisible());
+    QWidget main_window;
+    Application::Instance().Terminate();
+    Application::Instance().Run(main_window);
+    QVERIFY(Application::Instance().Terminated());
+    QVERIFY(!main_window.isVisible());
   }
 };
 
 int main(int argc, char** argv) {
-  TRecordedMessages errors;
-  Errors = &errors;
-  TApplication application(argc, argv, errors);
-  TApplicationTest test;
+  RecordedMessages errors;
+  recorded_errors = &errors;
+  Application application(argc, argv, errors);
+  ApplicationTest test;
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -4,14 +4,17 @@
 
 #include <QTest>
 
+#include <string>
+
+#include "kestrum/version.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 
 #define KESTRUM_TEST_MAIN(TestObject)                                  \
   int main(int argc, char** argv) {                                    \
-    kestrum::TRecordedMessages errors;                                 \
-    kestrum::TApplication application(argc, argv, errors);            \
-    application.Title = "Kestrum 1.5";                                 \
+    kestrum::RecordedMessages errors;                                 \
+    kestrum::Application application(argc, argv, errors);            \
+    application.SetTitle(std::string(kestrum::kProgramTitle));         \
     TestObject test;                                                   \
     return QTest::qExec(&test, argc, argv);                            \
   }

@@ -6,9 +6,9 @@
 #include "kestrum_test_main.h"
 #include "platform/memo.h"
 
-using kestrum::TMemo;
+using kestrum::Memo;
 
-class TMemoTest : public QObject {
+class MemoTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -19,7 +19,7 @@ class TMemoTest : public QObject {
       if (byte == '\r') bytes += "\r\n";
       if (byte != '\r' && byte != '\n') bytes += static_cast<char>(byte);
     }
-    TMemo memo;
+    Memo memo;
     memo.SetText(bytes);
     QCOMPARE(memo.Text(), bytes);
   }
@@ -38,7 +38,7 @@ class TMemoTest : public QObject {
   void ShownTextAndLineBreaks() {
     QFETCH(QByteArray, given);
     QFETCH(QByteArray, text);
-    TMemo memo;
+    Memo memo;
     memo.SetText(given.toStdString());
     QCOMPARE(QByteArray::fromStdString(memo.Text()), text);
   }
@@ -62,13 +62,13 @@ class TMemoTest : public QObject {
       std::string text = std::to_string(line);
       const int byte = 1 + line % 255;
       if (byte != '\r' && byte != '\n' && byte != '\v' && byte != 0xAD) text += static_cast<char>(byte);
-      const std::string lineBreak = breaks[line % 4];
-      given += text + lineBreak;
-      expected += text + (lineBreak == "\r\n\r\n" ? "\r\n\r\n" : "\r\n");
+      const std::string line_break = breaks[line % 4];
+      given += text + line_break;
+      expected += text + (line_break == "\r\n\r\n" ? "\r\n\r\n" : "\r\n");
     }
     given += extra.toStdString();
     expected += extra.toStdString();
-    TMemo memo;
+    Memo memo;
     memo.SetText(given);
     QCOMPARE(memo.Text(), expected);
     QCOMPARE(memo.document()->blockCount() < lines, grouped);
@@ -88,11 +88,11 @@ class TMemoTest : public QObject {
   void TypedCharactersBecomeCodePageBytes() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, text);
-    TMemo memo;
+    Memo memo;
     memo.insertPlainText(typed);
     QCOMPARE(QByteArray::fromStdString(memo.Text()), text);
   }
 };
 
-KESTRUM_TEST_MAIN(TMemoTest)
+KESTRUM_TEST_MAIN(MemoTest)
 #include "memo_test.moc"

@@ -4,16 +4,16 @@
 #include "kestrum_test_main.h"
 #include "platform/radio_group.h"
 
-using kestrum::TRadioGroup;
+using kestrum::RadioGroup;
 
 namespace {
 
-TRadioGroup* NewGroup() {
-  return new TRadioGroup(QStringLiteral("move type"),
+RadioGroup* NewGroup() {
+  return new RadioGroup(QStringLiteral("move type"),
                          {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1);
 }
 
-int CheckedCount(const TRadioGroup& group) {
+int CheckedCount(const RadioGroup& group) {
   int count = 0;
   for (int i = 0; i < group.ItemCount(); ++i) count += group.Item(i)->isChecked() ? 1 : 0;
   return count;
@@ -21,7 +21,7 @@ int CheckedCount(const TRadioGroup& group) {
 
 }  // namespace
 
-class TRadioGroupTest : public QObject {
+class RadioGroupTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,9 +38,9 @@ class TRadioGroupTest : public QObject {
   void ItemIndexIsTheCheckedItem() {
     QFETCH(int, set);
     QFETCH(int, shown);
-    const std::unique_ptr<TRadioGroup> group(NewGroup());
+    const std::unique_ptr<RadioGroup> group(NewGroup());
     group->SetItemIndex(1);
-    QSignalSpy clicks(group.get(), &TRadioGroup::Click);
+    QSignalSpy clicks(group.get(), &RadioGroup::ItemChosen);
     group->SetItemIndex(set);
     QCOMPARE(group->ItemIndex(), shown);
     QCOMPARE(CheckedCount(*group), shown < 0 || shown > 2 ? 0 : 1);
@@ -49,10 +49,10 @@ class TRadioGroupTest : public QObject {
 
   // After showing no item, the items are exclusive again.
   void UserClickSelectsAndSignals() {
-    const std::unique_ptr<TRadioGroup> group(NewGroup());
+    const std::unique_ptr<RadioGroup> group(NewGroup());
     group->show();
     group->SetItemIndex(-1);
-    QSignalSpy clicks(group.get(), &TRadioGroup::Click);
+    QSignalSpy clicks(group.get(), &RadioGroup::ItemChosen);
     QTest::mouseClick(group->Item(2), Qt::LeftButton);
     QTest::mouseClick(group->Item(0), Qt::LeftButton);
     QCOMPARE(clicks.count(), 2);
@@ -62,11 +62,11 @@ class TRadioGroupTest : public QObject {
 
   // Arrow keys choose like a click; Tab stops only at the selected item.
   void ArrowKeysChoose() {
-    const std::unique_ptr<TRadioGroup> group(NewGroup());
+    const std::unique_ptr<RadioGroup> group(NewGroup());
     group->show();
     QVERIFY(QTest::qWaitForWindowActive(group.get()));
     group->SetItemIndex(0);
-    QSignalSpy clicks(group.get(), &TRadioGroup::Click);
+    QSignalSpy clicks(group.get(), &RadioGroup::ItemChosen);
     group->Item(0)->setFocus();
     QTest::keyClick(group->Item(0), Qt::Key_Down);
     QCOMPARE(group->ItemIndex(), 1);
@@ -76,5 +76,5 @@ class TRadioGroupTest : public QObject {
   }
 };
 
-KESTRUM_TEST_MAIN(TRadioGroupTest)
+KESTRUM_TEST_MAIN(RadioGroupTest)
 #include "radio_group_test.moc"

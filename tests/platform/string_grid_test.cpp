@@ -3,14 +3,14 @@
 #include "kestrum_test_main.h"
 #include "platform/string_grid.h"
 
-using kestrum::TStringGrid;
+using kestrum::StringGrid;
 
-class TStringGridTest : public QObject {
+class StringGridTest : public QObject {
   Q_OBJECT
 
  private slots:
   void RowCountCountsTheFixedRow() {
-    TStringGrid grid(5, 5);
+    StringGrid grid(5, 5);
     QCOMPARE(grid.RowCount(), 5);
     QCOMPARE(grid.rowCount(), 4);
     grid.SetRowCount(1);
@@ -21,7 +21,7 @@ class TStringGridTest : public QObject {
   }
 
   void RowZeroIsTheHeader() {
-    TStringGrid grid(5, 5);
+    StringGrid grid(5, 5);
     grid.SetCell(3, 0, "Moment");
     QCOMPARE(grid.horizontalHeaderItem(3)->text(), QStringLiteral("Moment"));
     QCOMPARE(grid.Cell(3, 0), std::string("Moment"));
@@ -30,7 +30,7 @@ class TStringGridTest : public QObject {
   }
 
   void CellsByColumnAndRow() {
-    TStringGrid grid(5, 5);
+    StringGrid grid(5, 5);
     grid.SetCell(4, 1, "1.66666662693024");
     grid.SetCell(0, 3, "-7");
     QCOMPARE(grid.item(0, 4)->text(), QStringLiteral("1.66666662693024"));
@@ -41,5 +41,5 @@ class TStringGridTest : public QObject {
   }
 };
 
-KESTRUM_TEST_MAIN(TStringGridTest)
+KESTRUM_TEST_MAIN(StringGridTest)
 #include "string_grid_test.moc"

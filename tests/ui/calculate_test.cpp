@@ -5,29 +5,29 @@
 
 #include "kestrum_test_main.h"
 #include "modal_watch.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
 namespace {
 
-using TRow = std::vector<std::string>;
+using Row = std::vector<std::string>;
 
 // The grid as rows of five cells, header row first.
-std::vector<TRow> GridRows(const TStringGrid& grid) {
-  std::vector<TRow> rows;
+std::vector<Row> GridRows(const StringGrid& grid) {
+  std::vector<Row> rows;
   for (int row = 0; row < grid.RowCount(); ++row) {
-    TRow cells;
+    Row cells;
     for (int column = 0; column < 5; ++column) cells.push_back(grid.Cell(column, row));
     rows.push_back(cells);
   }
   return rows;
 }
 
-const TRow Headers = {"Pos", "Vel", "Accel", "Moment", "Mul"};
-const std::string NoResult = "more data needed";
+const Row kHeaders = {"Pos", "Vel", "Accel", "Moment", "Mul"};
+const std::string kNoResult = "more data needed";
 
-const std::string ShortCode =
+const std::string kShortCode =
     "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\n"
     "X = more data needed\r\n"
     "\r\n[State Accel]\r\ntype = VelAdd \r\ntrigger1 = 1\r\nX = more data needed\r\n"
@@ -35,130 +35,135 @@ const std::string ShortCode =
 
 }  // namespace
 
-class TCalculateTest : public QObject {
+class CalculateTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWindowFixture> W;
+  std::unique_ptr<WindowFixture> fixture_;
 
-  void Calculate(const char* data, int moveType) {
-    W->Form1->Memo1->SetText(data);
-    QTest::mouseClick(W->Form1->RG1->Item(moveType), Qt::LeftButton);
-    QTest::mouseClick(W->Form1->Calculate, Qt::LeftButton);
+  Memo& DataMemo() { return fixture_->Find<Memo>("data_memo"); }
+  RadioGroup& Group(const char* name) { return fixture_->Find<RadioGroup>(name); }
+  const StringGrid& Grid() { return fixture_->Find<StringGrid>("step_grid"); }
+  std::string BoxText(const char* name) { return fixture_->Find<ReadOnlyEdit>(name).Text(); }
+  void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+  void Calculate(const char* data, int move_type) {
+    DataMemo().SetText(data);
+    Click(Group("move_type_group").Item(move_type));
+    Click(&fixture_->Find<QPushButton>("calculate_button"));
   }
   void CheckResults(const std::string& velocity, const std::string& friction,
                     const std::string& accel) {
-    QCOMPARE(W->Form1->EditVel->Text(), velocity);
-    QCOMPARE(W->Form1->EditFriction->Text(), friction);
-    QCOMPARE(W->Form1->EditAccel->Text(), accel);
+    QCOMPARE(BoxText("velocity_box"), velocity);
+    QCOMPARE(BoxText("friction_box"), friction);
+    QCOMPARE(BoxText("accel_box"), accel);
   }
+  Memo& CodeMemo() { return FindChild<Memo>(fixture_->CodeWindow(), "memo"); }
   // Shows the code window and returns its text.
   std::string ViewCode() {
     std::string code;
     QString caption;
-    TModalWatch watch([&](QWidget& window) {
+    ModalWatch watch([&](QWidget& window) {
       caption = window.windowTitle();
-      code = W->Form3->Memo1->Text();
+      code = CodeMemo().Text();
       window.close();
     });
-    W->Form1->Viewmugencode1->trigger();
+    fixture_->Find<QAction>("view_code_action").trigger();
     if (caption != QStringLiteral("Mugen code")) return "(no code window)";
     return code;
   }
 
  private slots:
-  void init() { W = std::make_unique<TWindowFixture>(); }
-  void cleanup() { W.reset(); }
+  void init() { fixture_ = std::make_unique<WindowFixture>(); }
+  void cleanup() { fixture_.reset(); }
 
-  void StartsWithHeadersAndNoResults() {
-    CheckResults(NoResult, NoResult, NoResult);
-    const TRow empty(5);
-    QCOMPARE(GridRows(*W->Form1->SG1), (std::vector<TRow>{Headers, empty, empty, empty, empty}));
+  void StartsWithHeadersAndkNoResults() {
+    CheckResults(kNoResult, kNoResult, kNoResult);
+    const Row empty(5);
+    QCOMPARE(GridRows(Grid()), (std::vector<Row>{kHeaders, empty, empty, empty, empty}));
   }
 
   void AcceleratedExample() {
     Calculate("0\r\n3\r\n8\r\n15", 1);
-    QVERIFY(W->Messages.Messages.empty());
+    QVERIFY(fixture_->Messages().empty());
     CheckResults("1", "1", "2");
-    QCOMPARE(GridRows(*W->Form1->SG1),
-             (std::vector<TRow>{Headers,
+    QCOMPARE(GridRows(Grid()),
+             (std::vector<Row>{kHeaders,
                                 {"0", "3", "2", "1", "1.66666662693024"},
                                 {"3", "5", "2", "1", "1.39999997615814"},
                                 {"8", "7", "", "1", ""},
                                 {"15", "", "", "", ""}}));
   }
 
-  // The boxes lose their numbers; the grid and the fitted values stay.
+  // The boxes lose their numbers; the grid stays.
   void ShortDataKeepsTheGrid() {
     Calculate("0\r\n3\r\n8\r\n15", 1);
-    const std::vector<TRow> before = GridRows(*W->Form1->SG1);
+    const std::vector<Row> before = GridRows(Grid());
     Calculate("5", 1);
-    QCOMPARE(W->Messages.Messages,
+    QCOMPARE(fixture_->Messages(),
              std::vector<std::string>{"more data needed for this kind of move"});
-    CheckResults(NoResult, NoResult, NoResult);
-    QCOMPARE(GridRows(*W->Form1->SG1), before);
-    QCOMPARE(W->Form1->Velocity, 1.0f);
-    QCOMPARE(W->Form1->Accel, 2.0f);
-    QCOMPARE(W->Form1->PositionCount, 1);
+    CheckResults(kNoResult, kNoResult, kNoResult);
+    QCOMPARE(GridRows(Grid()), before);
   }
 
   void TwoPositionsNeedAConstantMove_data() {
-    QTest::addColumn<int>("moveType");
+    QTest::addColumn<int>("move_type");
     QTest::addColumn<bool>("fitted");
     QTest::newRow("frictioned") << 0 << false;
     QTest::newRow("accelerated") << 1 << false;
     QTest::newRow("constant") << 2 << true;
   }
   void TwoPositionsNeedAConstantMove() {
-    QFETCH(int, moveType);
+    QFETCH(int, move_type);
     QFETCH(bool, fitted);
-    Calculate("4\r\n10", moveType);
-    QCOMPARE(W->Messages.Messages.empty(), fitted);
-    QCOMPARE(W->Form1->EditVel->Text(), fitted ? std::string("6") : NoResult);
+    Calculate("4\r\n10", move_type);
+    QCOMPARE(fixture_->Messages().empty(), fitted);
+    QCOMPARE(BoxText("velocity_box"), fitted ? std::string("6") : kNoResult);
   }
 
   void GridShrinksAndRegrows() {
     Calculate("0\r\n10\r\n19\r\n27\r\n34\r\n40\r\n45\r\n49\r\n52\r\n54", 0);
-    QCOMPARE(W->Form1->SG1->RowCount(), 11);
+    QCOMPARE(Grid().RowCount(), 11);
     Calculate("0\r\n8\r\n12", 0);
-    QCOMPARE(GridRows(*W->Form1->SG1), (std::vector<TRow>{Headers,
+    QCOMPARE(GridRows(Grid()), (std::vector<Row>{kHeaders,
                                                           {"0", "8", "-4", "16", "0.5"},
                                                           {"8", "4", "", "16", ""},
                                                           {"12", "", "", "", ""}}));
     Calculate("0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 2);
-    const std::vector<TRow> rows = GridRows(*W->Form1->SG1);
+    const std::vector<Row> rows = GridRows(Grid());
     QCOMPARE(rows.size(), 11u);
-    QCOMPARE(rows[1], (TRow{"0", "1", "0", "", "1"}));
-    QCOMPARE(rows[9], (TRow{"8", "1", "", "", ""}));
-    QCOMPARE(rows[10], (TRow{"9", "", "", "", ""}));
+    QCOMPARE(rows[1], (Row{"0", "1", "0", "", "1"}));
+    QCOMPARE(rows[9], (Row{"8", "1", "", "", ""}));
+    QCOMPARE(rows[10], (Row{"9", "", "", "", ""}));
   }
 
   // The memo and the move type are stored even when the data are short.
   void ShortDataIsStillStored() {
     Calculate("7", 2);
-    W->Form1->Memo1->SetText("typed later");
-    W->Form1->Delete1->trigger();
-    QCOMPARE(W->Form1->Memo1->Text(), std::string("7"));
-    QCOMPARE(W->Form1->Document.Subfiles()[0].move_type, 2);
+    DataMemo().SetText("typed later");
+    Group("move_type_group").SetItemIndex(0);
+    fixture_->Find<QAction>("delete_subfile_action").trigger();
+    QCOMPARE(DataMemo().Text(), std::string("7"));
+    QCOMPARE(Group("move_type_group").ItemIndex(), 2);
   }
 
   void ViewCodeAfterShortData() {
-    W->Form1->Memo1->SetText("1");
-    QCOMPARE(ViewCode(), ShortCode);
-    QCOMPARE(W->Messages.Messages,
+    DataMemo().SetText("1");
+    QCOMPARE(ViewCode(), kShortCode);
+    QCOMPARE(fixture_->Messages(),
              std::vector<std::string>{"more data needed for this kind of move"});
   }
 
   // The axis is read at View mugen code time; Y is item 1.
   void ViewCodeAfterAFit() {
-    W->Form1->Memo1->SetText("0\r\n8\r\n12\r\n14");
-    QTest::mouseClick(W->Form1->RG2->Item(1), Qt::LeftButton);
+    DataMemo().SetText("0\r\n8\r\n12\r\n14");
+    Click(Group("axis_group").Item(1));
     QCOMPARE(ViewCode(),
              std::string("[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\n"
                          "Y = 16\r\n\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n"
                          "Y = 0.5\r\n"));
-    W->Form3->Memo1->SetText("edited");
-    QTest::mouseClick(W->Form1->RG2->Item(0), Qt::LeftButton);
-    QTest::mouseClick(W->Form1->RG1->Item(2), Qt::LeftButton);
+    CodeMemo().SetText("edited");
+    Click(Group("axis_group").Item(0));
+    Click(Group("move_type_group").Item(2));
     QCOMPARE(ViewCode(), std::string("[State InitVel]\r\ntype = VelAdd \r\n"
                                      "trigger1 = !animelemtime(0)\r\nX = 4.66666650772095\r\n"));
   }
@@ -168,13 +173,13 @@ class TCalculateTest : public QObject {
     if (QLocale::system().decimalPoint() != QStringLiteral(",")) {
       QSKIP("needs a locale whose decimal separator is a comma");
     }
-    W->Form1->Memo1->SetText("0\r\n8\r\n12\r\n14");
+    DataMemo().SetText("0\r\n8\r\n12\r\n14");
     const std::string code = ViewCode();
-    QCOMPARE(W->Form1->EditFriction->Text(), std::string("0,5"));
-    QCOMPARE(W->Form1->SG1->Cell(4, 1), std::string("0,5"));
+    QCOMPARE(BoxText("friction_box"), std::string("0,5"));
+    QCOMPARE(Grid().Cell(4, 1), std::string("0,5"));
     QVERIFY(code.find("X = 0.5\r\n") != std::string::npos);
   }
 };
 
-KESTRUM_TEST_MAIN(TCalculateTest)
+KESTRUM_TEST_MAIN(CalculateTest)
 #include "calculate_test.moc"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
@@ -22,68 +22,74 @@ std::string Int32(int32_t value) {
           static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
 }
 
-struct TRecord {
-  int32_t Index;
-  int32_t MoveType;
-  std::string Text;
+struct Record {
+  int32_t index;
+  int32_t move_type;
+  std::string text;
 };
 
 // Written out by hand, independently of the program's writer.
-std::string FileOf(const std::vector<TRecord>& records) {
+std::string FileOf(const std::vector<Record>& records) {
   std::string bytes = Int32(static_cast<int32_t>(records.size())) + std::string(124, '\x2A');
-  for (const TRecord& r : records) {
-    bytes += Int32(r.Index) + Int32(r.MoveType) +
-             Int32(static_cast<int32_t>(r.Text.size() + 1)) + r.Text + '\0';
+  for (const Record& r : records) {
+    bytes += Int32(r.index) + Int32(r.move_type) +
+             Int32(static_cast<int32_t>(r.text.size() + 1)) + r.text + '\0';
   }
   return bytes;
 }
 
-const std::string Caption = "Kestrum 1.5 : ";
+const std::string kCaption = "Kestrum 1.5 : ";
 
 }  // namespace
 
-class TFileTest : public QObject {
+class FileTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWindowFixture> W;
+  std::unique_ptr<WindowFixture> fixture_;
 
-  TForm1& F() { return *W->Form1; }
-  void Answer(const std::string& name) { W->Dialogs.Answers.emplace_back(name); }
+  void Answer(const std::string& name) { fixture_->Dialogs().answers.emplace_back(name); }
+  int SaveDialogCount() { return fixture_->Dialogs().save_count; }
+  void Trigger(const char* action) { fixture_->Find<QAction>(action).trigger(); }
+  Memo& DataMemo() { return fixture_->Find<Memo>("data_memo"); }
+  RadioGroup& MoveTypeGroup() { return fixture_->Find<RadioGroup>("move_type_group"); }
   // As the window system shows it.
-  std::string Title() { return F().windowHandle()->title().toStdString(); }
-  std::vector<std::string> Shown() { return W->Messages.Messages; }
+  std::string Title() { return fixture_->Window().windowHandle()->title().toStdString(); }
+  std::vector<std::string> Shown() { return fixture_->Messages(); }
 
  private slots:
-  void init() { W = std::make_unique<TWindowFixture>(); }
-  void cleanup() { W.reset(); }
+  void init() { fixture_ = std::make_unique<WindowFixture>(); }
+  void cleanup() { fixture_.reset(); }
 
   void SaveANewDocument() {
-    const std::string path = W->Path("doc");
+    const std::string path = fixture_->Path("doc");
     Answer(path);
-    F().Save3->trigger();
+    Trigger("save_action");
     const std::string written = ReadBytes(path + ".adp");
     QCOMPARE(written.size(), 149u);
     QCOMPARE(written, FileOf({{0, 0, "New File"}}));
-    QCOMPARE(Title(), Caption + path + ".adp");
-    QVERIFY(F().Document.HasFileName());
+    QCOMPARE(Title(), kCaption + path + ".adp");
 
     // From now on Save writes without asking.
-    F().Memo1->SetText("1\r\n2");
-    QTest::mouseClick(F().RG1->Item(2), Qt::LeftButton);
-    F().Save3->trigger();
-    QCOMPARE(W->Dialogs.SaveCount, 1);
+    DataMemo().SetText("1\r\n2");
+    QTest::mouseClick(MoveTypeGroup().Item(2), Qt::LeftButton);
+    Trigger("save_action");
+    QCOMPARE(SaveDialogCount(), 1);
     QCOMPARE(ReadBytes(path + ".adp"), FileOf({{0, 2, "1\r\n2"}}));
     QVERIFY(Shown().empty());
   }
 
   void SaveCancelledKeepsNoName() {
-    F().Memo1->SetText("");
-    F().Save3->trigger();
-    QCOMPARE(W->Dialogs.SaveCount, 1);
-    QVERIFY(!F().Document.HasFileName());
-    QCOMPARE(Title(), Caption + "New File");
-    // Save stored the window before asking.
-    QCOMPARE(F().Document.Subfiles()[0].text, std::string());
+    DataMemo().SetText("");
+    Trigger("save_action");
+    QCOMPARE(SaveDialogCount(), 1);
+    QCOMPARE(Title(), kCaption + "New File");
+    // Save stored the window before asking: deleting the only subfile shows it.
+    DataMemo().SetText("typed later");
+    Trigger("delete_subfile_action");
+    QCOMPARE(DataMemo().Text(), std::string());
+    // Still no name: the next Save asks again.
+    Trigger("save_action");
+    QCOMPARE(SaveDialogCount(), 2);
     QVERIFY(Shown().empty());
   }
 
@@ -99,59 +105,66 @@ class TFileTest : public QObject {
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QDir().mkdir(QStringLiteral("d.d"));
-    Answer(W->Path(chosen.toLatin1()));
-    F().SaveAs1->trigger();
-    const std::string path = W->Path(written.toLatin1());
+    Answer(fixture_->Path(chosen.toLatin1()));
+    Trigger("save_as_action");
+    const std::string path = fixture_->Path(written.toLatin1());
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
-    QCOMPARE(F().Document.SavedFileName(), path);
-    QCOMPARE(Title(), Caption + path);
+    QCOMPARE(Title(), kCaption + path);
+    // Save writes to the same path.
+    DataMemo().SetText("again");
+    Trigger("save_action");
+    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "again"}}));
   }
 
   // The window is not stored, no name changes, the old file stays.
   void SaveAsOntoAFolderFails() {
-    const std::string old = W->Path("old.adp");
+    const std::string old = fixture_->Path("old.adp");
     Answer(old);
-    F().SaveAs1->trigger();
+    Trigger("save_as_action");
     QDir().mkdir(QStringLiteral("folder.adp"));
-    F().Memo1->SetText("unsaved");
-    Answer(W->Path("folder.adp"));
-    F().SaveAs1->trigger();
+    DataMemo().SetText("unsaved");
+    Answer(fixture_->Path("folder.adp"));
+    Trigger("save_as_action");
     QCOMPARE(Shown(), std::vector<std::string>{"Can't save to file"});
-    QCOMPARE(F().Document.SavedFileName(), old);
-    QCOMPARE(Title(), Caption + old);
-    QCOMPARE(F().Document.Subfiles()[0].text, std::string("New File"));
+    QCOMPARE(Title(), kCaption + old);
     QCOMPARE(ReadBytes(old), FileOf({{0, 0, "New File"}}));
+    // Deleting the only subfile shows the stored text, not the unsaved one.
+    Trigger("delete_subfile_action");
+    QCOMPARE(DataMemo().Text(), std::string("New File"));
+    // Save still writes to the old file.
+    DataMemo().SetText("saved");
+    Trigger("save_action");
+    QCOMPARE(ReadBytes(old), FileOf({{0, 0, "saved"}}));
   }
 
   // The saved file has become a folder: Save fails and tries it again next time.
   void SaveOntoAFolderFails() {
-    const std::string path = W->Path("doc.adp");
+    const std::string path = fixture_->Path("doc.adp");
     Answer(path);
-    F().SaveAs1->trigger();
+    Trigger("save_as_action");
     QVERIFY(QFile::remove(QString::fromStdString(path)));
     QVERIFY(QDir().mkdir(QString::fromStdString(path)));
-    F().Save3->trigger();
-    F().Save3->trigger();
+    Trigger("save_action");
+    Trigger("save_action");
     QCOMPARE(Shown(), (std::vector<std::string>{"Can't Save to file", "Can't Save to file"}));
-    QCOMPARE(W->Dialogs.SaveCount, 1);
-    QVERIFY(F().Document.HasFileName());
+    QCOMPARE(SaveDialogCount(), 1);
   }
 
   // Writes fail part way past a file size limit, which binds root too.
   void FailedWriteKeepsTheOldFile() {
-    const std::string path = W->Path("doc.adp");
+    const std::string path = fixture_->Path("doc.adp");
     Answer(path);
-    F().SaveAs1->trigger();
-    F().Memo1->SetText(std::string(8192, '7'));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    Trigger("save_as_action");
+    DataMemo().SetText(std::string(8192, '7'));
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    F().Save3->trigger();
+    Trigger("save_action");
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::signal(SIGXFSZ, old_handler);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -161,12 +174,12 @@ class TFileTest : public QObject {
   void SaveIntoAReadOnlyFolderKeepsTheOldFile() {
     if (geteuid() == 0) QSKIP("root may write into read-only folders");
     QDir().mkdir(QStringLiteral("ro"));
-    const std::string path = W->Path("ro/doc.adp");
+    const std::string path = fixture_->Path("ro/doc.adp");
     Answer(path);
-    F().SaveAs1->trigger();
+    Trigger("save_as_action");
     QCOMPARE(chmod("ro", 0555), 0);
-    F().Memo1->SetText("changed");
-    F().Save3->trigger();
+    DataMemo().SetText("changed");
+    Trigger("save_action");
     chmod("ro", 0755);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
@@ -176,57 +189,57 @@ class TFileTest : public QObject {
   }
 
   void OpenShowsTheFirstSubfile() {
-    const std::string path = W->Path("two.adp");
+    const std::string path = fixture_->Path("two.adp");
     WriteBytes(path, FileOf({{4, 1, "0\r\n3"}, {9, 2, "second"}}));
-    F().Memo1->SetText("unsaved, lost");
+    DataMemo().SetText("unsaved, lost");
     Answer(path);
-    F().Open3->trigger();
+    Trigger("open_action");
     QVERIFY(Shown().empty());
-    QCOMPARE(F().EditSubfile->Text(), std::string("0"));
-    QCOMPARE(F().Memo1->Text(), std::string("0\r\n3"));
-    QCOMPARE(F().RG1->ItemIndex(), 1);
-    QVERIFY(F().Next->isEnabled());
-    QVERIFY(!F().Previous->isEnabled());
-    QCOMPARE(Title(), Caption + path);
+    QCOMPARE(fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text(), std::string("0"));
+    QCOMPARE(DataMemo().Text(), std::string("0\r\n3"));
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 1);
+    QVERIFY(fixture_->Find<QPushButton>("next_button").isEnabled());
+    QVERIFY(!fixture_->Find<QPushButton>("previous_button").isEnabled());
+    QCOMPARE(Title(), kCaption + path);
 
     // Save writes back to the opened path without a dialog.
-    F().Save3->trigger();
-    QCOMPARE(W->Dialogs.SaveCount, 0);
+    Trigger("save_action");
+    QCOMPARE(SaveDialogCount(), 0);
     QCOMPARE(ReadBytes(path), FileOf({{0, 1, "0\r\n3"}, {9, 2, "second"}}));
   }
 
   // Shown as no item selected, and stored and saved back unchanged.
   void MoveTypeOutsideTheItemsSurvives() {
-    const std::string path = W->Path("odd.adp");
+    const std::string path = fixture_->Path("odd.adp");
     WriteBytes(path, FileOf({{5, 7, "a"}, {6, 7, "b"}}));
     Answer(path);
-    F().Open3->trigger();
-    for (int i = 0; i < F().RG1->ItemCount(); ++i) QVERIFY(!F().RG1->Item(i)->isChecked());
-    QCOMPARE(F().RG1->ItemIndex(), 7);
-    F().Save3->trigger();
+    Trigger("open_action");
+    for (int i = 0; i < MoveTypeGroup().ItemCount(); ++i) QVERIFY(!MoveTypeGroup().Item(i)->isChecked());
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 7);
+    Trigger("save_action");
     QCOMPARE(ReadBytes(path), FileOf({{0, 7, "a"}, {6, 7, "b"}}));
   }
 
   void SaveAsAfterOpenLeavesTheOpenedFile() {
-    const std::string opened = W->Path("opened.adp");
+    const std::string opened = fixture_->Path("opened.adp");
     const std::string bytes = FileOf({{0, 0, "old"}});
     WriteBytes(opened, bytes);
     Answer(opened);
-    F().Open3->trigger();
-    F().Memo1->SetText("new");
-    const std::string copy = W->Path("copy.adp");
+    Trigger("open_action");
+    DataMemo().SetText("new");
+    const std::string copy = fixture_->Path("copy.adp");
     Answer(copy);
-    F().SaveAs1->trigger();
+    Trigger("save_as_action");
     QCOMPARE(ReadBytes(opened), bytes);
     QCOMPARE(ReadBytes(copy), FileOf({{0, 0, "new"}}));
-    F().Save3->trigger();
+    Trigger("save_action");
     QCOMPARE(ReadBytes(opened), bytes);
-    QCOMPARE(Title(), Caption + copy);
+    QCOMPARE(Title(), kCaption + copy);
   }
 
   void OpenRefusesAndKeepsTheDocument_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<bool>("is_folder");
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("folder") << QByteArray() << true;
     QTest::newRow("count 0") << QByteArray::fromStdString(FileOf({})) << false;
@@ -239,28 +252,31 @@ class TFileTest : public QObject {
   }
   void OpenRefusesAndKeepsTheDocument() {
     QFETCH(QByteArray, content);
-    QFETCH(bool, isFolder);
-    const std::string path = W->Path("bad.adp");
-    if (isFolder) QDir().mkdir(QStringLiteral("bad.adp"));
+    QFETCH(bool, is_folder);
+    const std::string path = fixture_->Path("bad.adp");
+    if (is_folder) QDir().mkdir(QStringLiteral("bad.adp"));
     if (!content.isEmpty()) WriteBytes(path, content.toStdString());
-    F().AddNew1->trigger();
-    F().Memo1->SetText("unsaved");
+    Trigger("add_new_subfile_action");
+    DataMemo().SetText("unsaved");
     Answer(path);
-    F().Open3->trigger();
+    Trigger("open_action");
     QCOMPARE(Shown(), std::vector<std::string>{"Can't open file"});
-    QCOMPARE(F().Memo1->Text(), std::string("unsaved"));
-    QCOMPARE(F().Document.SubfileCount(), 2);
-    QCOMPARE(F().EditSubfile->Text(), std::string("1"));
-    QCOMPARE(Title(), Caption + "New File");
-    QVERIFY(!F().Document.HasFileName());
+    QCOMPARE(DataMemo().Text(), std::string("unsaved"));
+    // Still two subfiles, the second shown.
+    QCOMPARE(fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text(), std::string("1"));
+    QVERIFY(!fixture_->Find<QPushButton>("next_button").isEnabled());
+    QCOMPARE(Title(), kCaption + "New File");
+    // Still no name: Save asks for one.
+    Trigger("save_action");
+    QCOMPARE(SaveDialogCount(), 1);
   }
 
   void OpenCancelledDoesNothing() {
-    F().Memo1->SetText("unsaved");
-    F().Open3->trigger();
-    QCOMPARE(W->Dialogs.OpenCount, 1);
+    DataMemo().SetText("unsaved");
+    Trigger("open_action");
+    QCOMPARE(fixture_->Dialogs().open_count, 1);
     QVERIFY(Shown().empty());
-    QCOMPARE(F().Memo1->Text(), std::string("unsaved"));
+    QCOMPARE(DataMemo().Text(), std::string("unsaved"));
   }
 
   // Every byte of a text survives being shown, stored and saved.
@@ -270,21 +286,35 @@ class TFileTest : public QObject {
       if (byte != '\r' && byte != '\n') text += static_cast<char>(byte);
     }
     text += "\r\nend";
-    const std::string path = W->Path("bytes.adp");
+    const std::string path = fixture_->Path("bytes.adp");
     WriteBytes(path, FileOf({{0, 0, text}}));
     Answer(path);
-    F().Open3->trigger();
-    F().Save3->trigger();
+    Trigger("open_action");
+    Trigger("save_action");
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, text}}));
   }
 
-  void CaptionShowsBracketsOfAPath() {
-    const std::string path = W->Path("a[*]b.adp");
+  // Deleting renumbers no record: each keeps its Index until stored again,
+  // as Save does with the shown one.
+  void DeleteKeepsTheIndices() {
+    Trigger("add_new_subfile_action");
+    Trigger("add_new_subfile_action");
+    Trigger("previous_subfile_action");
+    Trigger("previous_subfile_action");
+    Trigger("delete_subfile_action");
+    const std::string path = fixture_->Path("indices.adp");
     Answer(path);
-    F().SaveAs1->trigger();
-    QCOMPARE(Title(), Caption + path);
+    Trigger("save_as_action");
+    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}, {2, 0, "New File"}}));
+  }
+
+  void CaptionShowsBracketsOfAPath() {
+    const std::string path = fixture_->Path("a[*]b.adp");
+    Answer(path);
+    Trigger("save_as_action");
+    QCOMPARE(Title(), kCaption + path);
   }
 };
 
-KESTRUM_TEST_MAIN(TFileTest)
+KESTRUM_TEST_MAIN(FileTest)
 #include "file_test.moc"

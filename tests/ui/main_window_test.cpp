@@ -5,106 +5,120 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
-#include "window_fixture.h"
+#include "platform/label.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
-class TMainWindowTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWindowFixture> W;
+  std::unique_ptr<WindowFixture> fixture_;
+
+  QWidget& Widget(const char* name) { return fixture_->Find<QWidget>(name); }
+  QAction& Action(const char* name) { return fixture_->Find<QAction>(name); }
+  RadioGroup& MoveTypeGroup() { return fixture_->Find<RadioGroup>("move_type_group"); }
 
  private slots:
   void init() {
-    W = std::make_unique<TWindowFixture>();
-    QVERIFY(QTest::qWaitForWindowActive(W->Form1.get()));
+    fixture_ = std::make_unique<WindowFixture>();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture_->Window()));
   }
-  void cleanup() { W.reset(); }
+  void cleanup() { fixture_.reset(); }
 
-  void ControlsSitWhereDesigned() {
-    const TForm1& f = *W->Form1;
-    QCOMPARE(f.centralWidget()->size(), QSize(624, 379));
-    QCOMPARE(f.centralWidget()->y(), f.menuBar()->height());
-    const std::vector<std::pair<const QWidget*, QRect>> designed = {
-        {f.RG2, {16, 24, 129, 49}},           {f.RG1, {16, 96, 129, 89}},
-        {f.EditVel, {72, 220, 96, 21}},       {f.EditFriction, {72, 252, 96, 21}},
-        {f.EditAccel, {72, 284, 96, 21}},     {f.Memo1, {184, 32, 241, 281}},
-        {f.SG1, {440, 32, 169, 281}},         {f.Calculate, {96, 336, 75, 25}},
-        {f.Previous, {184, 336, 75, 25}},     {f.EditSubfile, {272, 336, 65, 21}},
-        {f.Next, {352, 336, 75, 25}}};
-    for (const auto& [control, bounds] : designed) QCOMPARE(control->geometry(), bounds);
+  void ControlsSitInTheirPlaces() {
+    const MainWindow& window = fixture_->Window();
+    QCOMPARE(window.centralWidget()->size(), QSize(624, 379));
+    QCOMPARE(window.centralWidget()->y(), window.menuBar()->height());
+    const std::vector<std::pair<const char*, QRect>> places = {
+        {"axis_group", {16, 24, 129, 49}},       {"move_type_group", {16, 96, 129, 89}},
+        {"velocity_box", {72, 220, 96, 21}},     {"friction_box", {72, 252, 96, 21}},
+        {"accel_box", {72, 284, 96, 21}},        {"data_memo", {184, 32, 241, 281}},
+        {"step_grid", {440, 32, 169, 281}},      {"calculate_button", {96, 336, 75, 25}},
+        {"previous_button", {184, 336, 75, 25}}, {"subfile_number_box", {272, 336, 65, 21}},
+        {"next_button", {352, 336, 75, 25}}};
+    for (const auto& [name, bounds] : places) QCOMPARE(Widget(name).geometry(), bounds);
   }
 
+  // Object names are unique, so tools find each control by its name.
   void ControlsGoByTheirNames() {
-    const TForm1& f = *W->Form1;
-    QCOMPARE(f.objectName(), QStringLiteral("Form1"));
-    const std::vector<std::pair<const QObject*, const char*>> named = {
-        {f.RG1, "RG1"},         {f.RG2, "RG2"},           {f.EditVel, "EditVel"},
-        {f.EditAccel, "EditAccel"}, {f.EditFriction, "EditFriction"}, {f.Memo1, "Memo1"},
-        {f.SG1, "SG1"},         {f.Calculate, "Calculate"}, {f.EditSubfile, "EditSubfile"},
-        {f.Open3, "Open3"},     {f.Viewmugencode1, "Viewmugencode1"}};
-    for (const auto& [object, name] : named) {
-      QCOMPARE(f.findChild<QObject*>(QLatin1String(name)), object);
+    QCOMPARE(fixture_->Window().objectName(), QStringLiteral("main_window"));
+    const char* const names[] = {"move_type_group",    "axis_group",        "velocity_box",
+                                 "accel_box",          "friction_box",      "data_memo",
+                                 "step_grid",          "calculate_button",  "subfile_number_box",
+                                 "open_action",        "view_code_action",  "menu_bar"};
+    for (const char* name : names) {
+      QCOMPARE(fixture_->Window().findChildren<QObject*>(QLatin1String(name)).size(), 1);
     }
   }
 
   // Labels grow to their text, whatever font stands in for MS Sans Serif.
   void LabelsAreNotClipped() {
-    const TForm1& f = *W->Form1;
-    const std::vector<std::pair<const TLabel*, QPoint>> labels = {
-        {f.Label1, {184, 8}}, {f.Label2, {16, 224}}, {f.Label4, {16, 256}}, {f.Label3, {16, 288}}};
-    for (const auto& [label, at] : labels) {
-      QCOMPARE(label->pos(), at);
-      QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
-      QVERIFY(label->height() >= label->fontMetrics().height());
+    const std::vector<std::pair<const char*, QPoint>> labels = {{"data_label", {184, 8}},
+                                                                {"velocity_label", {16, 224}},
+                                                                {"friction_label", {16, 256}},
+                                                                {"accel_label", {16, 288}}};
+    for (const auto& [name, at] : labels) {
+      const Label& label = fixture_->Find<Label>(name);
+      QCOMPARE(label.pos(), at);
+      QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(label.text()));
+      QVERIFY(label.height() >= label.fontMetrics().height());
     }
-    QCOMPARE(f.font().pixelSize(), 11);
+    QCOMPARE(fixture_->Window().font().pixelSize(), 11);
   }
 
   void WindowIsFixedAndCaptioned() {
-    const TForm1& f = *W->Form1;
-    QCOMPARE(f.windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
-    QCOMPARE(f.minimumSize(), f.maximumSize());
+    const MainWindow& window = fixture_->Window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
   }
 
   void MenuHasItsItemsWithoutShortcuts() {
-    const TForm1& f = *W->Form1;
-    const std::vector<std::pair<QMenu*, QStringList>> menus = {
-        {f.File, {"Open", "Save", "Save As", "Exit"}},
-        {f.Actions1, {"Calculate", "View mugen code"}},
-        {f.Subfile1, {"Add New", "Delete", "Next", "Previous"}},
-        {f.Help1, {"readme", "About"}}};
+    const std::vector<std::pair<const char*, QStringList>> menus = {
+        {"file_menu", {"Open", "Save", "Save As", "Exit"}},
+        {"actions_menu", {"Calculate", "View mugen code"}},
+        {"subfile_menu", {"Add New", "Delete", "Next", "Previous"}},
+        {"help_menu", {"readme", "About"}}};
     QStringList titles;
-    for (const auto& [menu, items] : menus) {
-      titles << menu->title();
+    for (const auto& [name, items] : menus) {
+      const QMenu& menu = fixture_->Find<QMenu>(name);
+      titles << menu.title();
       QStringList texts;
-      for (const QAction* item : menu->actions()) {
+      for (const QAction* item : menu.actions()) {
         texts << item->text();
         QVERIFY(item->shortcut().isEmpty());
       }
       QCOMPARE(texts, items);
     }
     QCOMPARE(titles, (QStringList{"File", "Actions", "Subfile", "Help"}));
-    QVERIFY(!f.Next1->isEnabled());
-    QVERIFY(!f.Previous1->isEnabled());
-    QVERIFY(f.AddNew1->isEnabled());
-    QVERIFY(f.Delete1->isEnabled());
+    QVERIFY(!Action("next_subfile_action").isEnabled());
+    QVERIFY(!Action("previous_subfile_action").isEnabled());
+    QVERIFY(Action("add_new_subfile_action").isEnabled());
+    QVERIFY(Action("delete_subfile_action").isEnabled());
   }
 
   void FocusStartsOnTheMoveType() {
-    QCOMPARE(QApplication::focusWidget(), W->Form1->RG1->Item(0));
+    QCOMPARE(QApplication::focusWidget(), MoveTypeGroup().Item(0));
   }
 
   // With subfile 1 of 3 shown, so that Next and Previous take the focus too.
   void TabOrder() {
-    TForm1& f = *W->Form1;
-    f.AddNew1->trigger();
-    f.AddNew1->trigger();
-    f.Previous1->trigger();
-    f.RG1->Item(0)->setFocus();
+    Action("add_new_subfile_action").trigger();
+    Action("add_new_subfile_action").trigger();
+    Action("previous_subfile_action").trigger();
+    MoveTypeGroup().Item(0)->setFocus();
     const std::vector<QWidget*> expected = {
-        f.EditVel, f.EditFriction, f.EditAccel, f.RG2->Item(0), f.Memo1,
-        f.Next,    f.Previous,     f.EditSubfile, f.Calculate,  f.SG1, f.RG1->Item(0)};
+        &Widget("velocity_box"),
+        &Widget("friction_box"),
+        &Widget("accel_box"),
+        fixture_->Find<RadioGroup>("axis_group").Item(0),
+        &Widget("data_memo"),
+        &Widget("next_button"),
+        &Widget("previous_button"),
+        &Widget("subfile_number_box"),
+        &Widget("calculate_button"),
+        &Widget("step_grid"),
+        MoveTypeGroup().Item(0)};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -114,46 +128,46 @@ class TMainWindowTest : public QObject {
   void EnterGoesToTheFocusedControl_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("calculates");
-    QTest::addColumn<int>("subfile");
+    QTest::addColumn<QString>("subfile");
     QTest::addColumn<QByteArray>("memo");
     const QByteArray data("0\r\n3\r\n8\r\n15");
-    QTest::newRow("memo: a new line") << "Memo1" << false << 0 << data + "\r\n";
-    QTest::newRow("result box") << "EditVel" << true << 0 << data;
-    QTest::newRow("subfile box") << "EditSubfile" << true << 0 << data;
-    QTest::newRow("radio group") << "RG1" << true << 0 << data;
-    QTest::newRow("grid") << "SG1" << true << 0 << data;
-    QTest::newRow("Calculate") << "Calculate" << true << 0 << data;
-    QTest::newRow("Next presses Next") << "Next" << false << 1 << QByteArray("New File");
+    QTest::newRow("memo: a new line") << "data_memo" << false << "0" << data + "\r\n";
+    QTest::newRow("result box") << "velocity_box" << true << "0" << data;
+    QTest::newRow("subfile box") << "subfile_number_box" << true << "0" << data;
+    QTest::newRow("radio group") << "move_type_group" << true << "0" << data;
+    QTest::newRow("grid") << "step_grid" << true << "0" << data;
+    QTest::newRow("Calculate") << "calculate_button" << true << "0" << data;
+    QTest::newRow("Next presses Next") << "next_button" << false << "1" << QByteArray("New File");
   }
   void EnterGoesToTheFocusedControl() {
     QFETCH(QString, focus);
     QFETCH(bool, calculates);
-    QFETCH(int, subfile);
+    QFETCH(QString, subfile);
     QFETCH(QByteArray, memo);
-    TForm1& f = *W->Form1;
-    f.AddNew1->trigger();
-    f.Previous1->trigger();
-    f.Memo1->SetText("0\r\n3\r\n8\r\n15");
-    f.RG1->SetItemIndex(1);
-    const std::vector<std::pair<QString, QWidget*>> controls = {
-        {"Memo1", f.Memo1},     {"EditVel", f.EditVel}, {"EditSubfile", f.EditSubfile},
-        {"RG1", f.RG1->Item(1)}, {"SG1", f.SG1},        {"Calculate", f.Calculate},
-        {"Next", f.Next}};
-    for (const auto& [name, control] : controls) {
-      if (name == focus) control->setFocus();
+    Action("add_new_subfile_action").trigger();
+    Action("previous_subfile_action").trigger();
+    Memo& data_memo = fixture_->Find<Memo>("data_memo");
+    data_memo.SetText("0\r\n3\r\n8\r\n15");
+    MoveTypeGroup().SetItemIndex(1);
+    const QByteArray focus_name = focus.toLatin1();
+    if (focus == QStringLiteral("move_type_group")) {
+      MoveTypeGroup().Item(1)->setFocus();
+    } else {
+      Widget(focus_name.constData()).setFocus();
     }
-    f.Memo1->moveCursor(QTextCursor::End);
+    data_memo.moveCursor(QTextCursor::End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f.EditVel->Text(), std::string(calculates ? "1" : "more data needed"));
-    QCOMPARE(f.Document.CurrentIndex(), subfile);
-    QCOMPARE(QByteArray::fromStdString(f.Memo1->Text()), memo);
+    QCOMPARE(fixture_->Find<ReadOnlyEdit>("velocity_box").Text(),
+             std::string(calculates ? "1" : "more data needed"));
+    QCOMPARE(fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text(), subfile.toStdString());
+    QCOMPARE(QByteArray::fromStdString(data_memo.Text()), memo);
   }
 
   void ExitClosesTheWindow() {
-    W->Form1->Exit1->trigger();
-    QVERIFY(!W->Form1->isVisible());
+    Action("exit_action").trigger();
+    QVERIFY(!fixture_->Window().isVisible());
   }
 };
 
-KESTRUM_TEST_MAIN(TMainWindowTest)
+KESTRUM_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -10,25 +10,26 @@
 
 namespace kestrum {
 
-class TModalWatch {
+class ModalWatch {
  public:
   // The action must close the window.
-  explicit TModalWatch(std::function<void(QWidget&)> action) : Action(std::move(action)) {
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
+  explicit ModalWatch(std::function<void(QWidget&)> action) : action_(std::move(action)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible()) return;
-      Timer.stop();
-      Seen = true;
-      Action(*modal);
+      timer_.stop();
+      seen_ = true;
+      action_(*modal);
     });
-    Timer.start(5);
+    timer_.start(5);
   }
 
-  bool Seen = false;
+  bool Seen() const { return seen_; }
 
  private:
-  std::function<void(QWidget&)> Action;
-  QTimer Timer;
+  bool seen_ = false;
+  std::function<void(QWidget&)> action_;
+  QTimer timer_;
 };
 
 }  // namespace kestrum

@@ -11,32 +11,32 @@
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
 namespace {
 
-struct TSeenBox {
-  QString Title;
-  QString Text;
-  Qt::TextFormat Format = Qt::AutoText;
-  QMessageBox::Icon Icon = QMessageBox::Question;
-  QStringList Buttons;
-  bool Closed = false;
+struct SeenBox {
+  QString title;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QMessageBox::Icon icon = QMessageBox::Question;
+  QStringList buttons;
+  bool closed = false;
 };
 
 // Reads the box and closes it with the key.
-TSeenBox CloseBox(QWidget& window, Qt::Key key) {
-  TSeenBox seen;
+SeenBox CloseBox(QWidget& window, Qt::Key key) {
+  SeenBox seen;
   if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-    seen.Title = box->windowTitle();
-    seen.Text = box->text();
-    seen.Format = box->textFormat();
-    seen.Icon = box->icon();
-    for (const QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.format = box->textFormat();
+    seen.icon = box->icon();
+    for (const QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     QTest::keyClick(box, key);
-    seen.Closed = !box->isVisible();
+    seen.closed = !box->isVisible();
   }
   window.close();
   return seen;
@@ -44,7 +44,7 @@ TSeenBox CloseBox(QWidget& window, Qt::Key key) {
 
 }  // namespace
 
-class TRealDialogsTest : public QObject {
+class RealDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -60,47 +60,47 @@ class TRealDialogsTest : public QObject {
     QFETCH(int, key);
     QFETCH(QString, data);
     QFETCH(QString, text);
-    TQtMessageBox box;
-    TScriptedFileDialogs dialogs;
-    TWindowFixture w(box, dialogs);
-    TSeenBox seen;
-    TModalWatch watch([&](QWidget& window) { seen = CloseBox(window, Qt::Key(key)); });
+    QtMessageBox box;
+    ScriptedFileDialogs dialogs;
+    WindowFixture fixture(box, dialogs);
+    SeenBox seen;
+    ModalWatch watch([&](QWidget& window) { seen = CloseBox(window, Qt::Key(key)); });
     if (data.isEmpty()) {
-      w.Form1->About1->trigger();
+      fixture.Find<QAction>("about_action").trigger();
     } else {
-      w.Form1->Memo1->SetText(data.toStdString());
-      w.Form1->Calculate1->trigger();
+      fixture.Find<Memo>("data_memo").SetText(data.toStdString());
+      fixture.Find<QAction>("calculate_action").trigger();
     }
-    QVERIFY(watch.Seen);
-    QVERIFY(seen.Closed);
-    QCOMPARE(seen.Title, QStringLiteral("Kestrum 1.5"));
-    if (!text.isEmpty()) QCOMPARE(seen.Text, text);
-    QCOMPARE(seen.Format, Qt::PlainText);
-    QCOMPARE(seen.Icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.Buttons, QStringList{"OK"});
+    QVERIFY(watch.Seen());
+    QVERIFY(seen.closed);
+    QCOMPARE(seen.title, QStringLiteral("Kestrum 1.5"));
+    if (!text.isEmpty()) QCOMPARE(seen.text, text);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, QStringList{"OK"});
   }
 
   void ErrorBoxHasTheErrorIcon() {
-    TQtMessageBox box;
-    TSeenBox seen;
-    TModalWatch watch([&](QWidget& window) { seen = CloseBox(window, Qt::Key_Escape); });
+    QtMessageBox box;
+    SeenBox seen;
+    ModalWatch watch([&](QWidget& window) { seen = CloseBox(window, Qt::Key_Escape); });
     box.ShowError("Out of memory.");
-    QVERIFY(seen.Closed);
-    QCOMPARE(seen.Icon, QMessageBox::Critical);
-    QCOMPARE(seen.Text, QStringLiteral("Out of memory."));
+    QVERIFY(seen.closed);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.text, QStringLiteral("Out of memory."));
   }
 
   // Typed name, accepted; the next showing offers it again.
   void SaveDialogWritesTheTypedName() {
-    TRecordedMessages messages;
-    TQtFileDialogs dialogs;
-    TWindowFixture w(messages, dialogs);
-    const QString typed = QString::fromStdString(w.Path("typed"));
+    RecordedMessages messages;
+    QtFileDialogs dialogs;
+    WindowFixture fixture(messages, dialogs);
+    const QString typed = QString::fromStdString(fixture.Path("typed"));
     QStringList filters;
     QString suffix;
-    bool noOverwriteQuestion = false;
+    bool no_overwrite_question = false;
     {
-      TModalWatch watch([&](QWidget& window) {
+      ModalWatch watch([&](QWidget& window) {
         auto* dialog = qobject_cast<QFileDialog*>(&window);
         if (dialog == nullptr) {
           window.close();
@@ -108,7 +108,7 @@ class TRealDialogsTest : public QObject {
         }
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
-        noOverwriteQuestion = dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
+        no_overwrite_question = dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
                               dialog->testOption(QFileDialog::DontUseNativeDialog);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // Typing as a user does, into the focused name box.
@@ -119,43 +119,43 @@ class TRealDialogsTest : public QObject {
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog->isVisible()) dialog->reject();
       });
-      w.Form1->SaveAs1->trigger();
-      QVERIFY(watch.Seen);
+      fixture.Find<QAction>("save_as_action").trigger();
+      QVERIFY(watch.Seen());
     }
     QCOMPARE(filters, QStringList{"ascii positions data (*.adp)"});
     QCOMPARE(suffix, QStringLiteral("adp"));
-    QVERIFY(noOverwriteQuestion);
-    QCOMPARE(ReadBytes(w.Path("typed.adp")).size(), 149u);
-    QVERIFY(messages.Messages.empty());
+    QVERIFY(no_overwrite_question);
+    QCOMPARE(ReadBytes(fixture.Path("typed.adp")).size(), 149u);
+    QVERIFY(messages.messages.empty());
 
     QStringList offered;
-    TModalWatch again([&](QWidget& window) {
+    ModalWatch again([&](QWidget& window) {
       if (auto* dialog = qobject_cast<QFileDialog*>(&window)) offered = dialog->selectedFiles();
       window.close();
     });
-    w.Form1->SaveAs1->trigger();
+    fixture.Find<QAction>("save_as_action").trigger();
     QCOMPARE(offered, QStringList{typed + ".adp"});
   }
 
   // A name that does not exist is accepted; opening it then fails.
   void OpenDialogAcceptsAMissingName() {
-    TRecordedMessages messages;
-    TQtFileDialogs dialogs;
-    TWindowFixture w(messages, dialogs);
-    TModalWatch watch([&](QWidget& window) {
+    RecordedMessages messages;
+    QtFileDialogs dialogs;
+    WindowFixture fixture(messages, dialogs);
+    ModalWatch watch([&](QWidget& window) {
       if (auto* dialog = qobject_cast<QFileDialog*>(&window)) {
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        name->setText(QString::fromStdString(w.Path("missing.adp")));
+        name->setText(QString::fromStdString(fixture.Path("missing.adp")));
         QTest::keyClick(name, Qt::Key_Return);
       }
       window.close();
     });
-    w.Form1->Open3->trigger();
-    QVERIFY(watch.Seen);
-    QCOMPARE(messages.Messages, std::vector<std::string>{"Can't open file"});
+    fixture.Find<QAction>("open_action").trigger();
+    QVERIFY(watch.Seen());
+    QCOMPARE(messages.messages, std::vector<std::string>{"Can't open file"});
   }
 };
 
-KESTRUM_TEST_MAIN(TRealDialogsTest)
+KESTRUM_TEST_MAIN(RealDialogsTest)
 #include "real_dialogs_test.moc"

@@ -5,12 +5,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+
+#include "kestrum/version.h"
 #include "platform/application.h"
 #include "platform/file_dialogs.h"
+#include "platform/memo.h"
 #include "platform/qt_message_box.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
+#include "ui/main_window.h"
+#include "ui/text_window.h"
 
 namespace {
 
@@ -38,23 +41,25 @@ bool GrabModal(const std::function<void()>& command, const QDir& folder, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
-  kestrum::TQtMessageBox messages;
-  kestrum::TApplication application(argc, argv, messages);
-  application.Title = "Kestrum 1.5";
+  kestrum::QtMessageBox messages;
+  kestrum::Application application(argc, argv, messages);
+  application.SetTitle(std::string(kestrum::kProgramTitle));
   if (argc != 2) return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  kestrum::TScriptedFileDialogs dialogs;
-  kestrum::TForm1 form1(messages, dialogs);
-  kestrum::TForm3 form3;
-  kestrum::TForm2 form2;
+  kestrum::ScriptedFileDialogs dialogs;
+  kestrum::MainWindow main_window(messages, dialogs);
+  kestrum::TextWindow code_window(kestrum::TextWindowKind::kCode);
+  kestrum::TextWindow readme_window(kestrum::TextWindowKind::kReadme);
   if (application.Terminated()) return 1;
-  form1.SetTextWindows(form3, form2);
+  main_window.SetTextWindows(code_window, readme_window);
 
-  form1.show();
-  form1.Memo1->SetText("0\r\n10\r\n19\r\n27\r\n34\r\n40\r\n45\r\n49\r\n52\r\n54\r\n55");
-  form1.StartClick();
-  bool saved = Grab(form1, folder, QStringLiteral("main.png"));
-  saved = GrabModal([&] { form1.ViewCodeClick(); }, folder, QStringLiteral("code.png")) && saved;
-  saved = GrabModal([&] { form1.readme1Click(); }, folder, QStringLiteral("readme.png")) && saved;
+  main_window.show();
+  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))
+      ->SetText("0\r\n10\r\n19\r\n27\r\n34\r\n40\r\n45\r\n49\r\n52\r\n54\r\n55");
+  main_window.Calculate();
+  bool saved = Grab(main_window, folder, QStringLiteral("main.png"));
+  saved = GrabModal([&] { main_window.ViewCode(); }, folder, QStringLiteral("code.png")) && saved;
+  saved =
+      GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
   return saved ? 0 : 1;
 }

@@ -8,27 +8,27 @@
 
 #include "kestrum_test_main.h"
 #include "platform/file_dialogs.h"
-#include "ui/program.h"
-#include "ui/unit1.h"
-#include "window_fixture.h"
+#include "ui/startup.h"
+#include "ui/main_window.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
-class TStartUpTest : public QObject {
+class StartUpTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir Folder;
-  QString OldFolder;
-  TRecordedMessages Messages;
-  TScriptedFileDialogs Dialogs;
+  QTemporaryDir folder_;
+  QString old_folder_;
+  RecordedMessages messages_;
+  ScriptedFileDialogs dialogs_;
 
  private slots:
   void init() {
-    Messages.Messages.clear();
-    OldFolder = QDir::currentPath();
-    QDir::setCurrent(Folder.path());
+    messages_.messages.clear();
+    old_folder_ = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
   }
-  void cleanup() { QDir::setCurrent(OldFolder); }
+  void cleanup() { QDir::setCurrent(old_folder_); }
 
   // First: a refused start-up terminates the application for good.
   void StartsWithAnEmptyIni() {
@@ -37,21 +37,22 @@ class TStartUpTest : public QObject {
     bool centred = false;
     QTimer::singleShot(0, [&] {
       for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form1 = dynamic_cast<TForm1*>(window); form1 && form1->isVisible()) {
-          caption = form1->windowTitle();
+        if (auto* main_window = dynamic_cast<MainWindow*>(window);
+            main_window != nullptr && main_window->isVisible()) {
+          caption = main_window->windowTitle();
           // Within the frame, which is not known before the window is shown.
-          const QPoint off = form1->frameGeometry().center() -
-                             form1->screen()->availableGeometry().center();
+          const QPoint off = main_window->frameGeometry().center() -
+                             main_window->screen()->availableGeometry().center();
           centred = off.manhattanLength() <= 8;
-          form1->close();
+          main_window->close();
         }
       }
     });
-    RunProgram(TApplication::Instance(), Messages, Dialogs);
+    RunProgram(Application::Instance(), messages_, dialogs_);
     QCOMPARE(caption, QStringLiteral("Kestrum 1.5 : New File"));
     QVERIFY(centred);
-    QVERIFY(Messages.Messages.empty());
-    QCOMPARE(TApplication::Instance().Title, std::string("Kestrum 1.5"));
+    QVERIFY(messages_.messages.empty());
+    QCOMPARE(Application::Instance().Title(), std::string("Kestrum 1.5"));
   }
 
   void RefusesWithoutAnIni_data() {
@@ -64,13 +65,13 @@ class TStartUpTest : public QObject {
     QFETCH(bool, folder);
     QFile::remove(QStringLiteral("kestrum.ini"));
     if (folder) QVERIFY(QDir().mkdir(QStringLiteral("kestrum.ini")));
-    RunProgram(TApplication::Instance(), Messages, Dialogs);
-    QCOMPARE(Messages.Messages, std::vector<std::string>{"Can't open ini file"});
-    QVERIFY(TApplication::Instance().Terminated());
+    RunProgram(Application::Instance(), messages_, dialogs_);
+    QCOMPARE(messages_.messages, std::vector<std::string>{"Can't open ini file"});
+    QVERIFY(Application::Instance().Terminated());
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     QDir().rmdir(QStringLiteral("kestrum.ini"));
   }
 };
 
-KESTRUM_TEST_MAIN(TStartUpTest)
+KESTRUM_TEST_MAIN(StartUpTest)
 #include "startup_test.moc"

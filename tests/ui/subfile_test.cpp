@@ -4,70 +4,79 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
-class TSubfileTest : public QObject {
+class SubfileTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWindowFixture> W;
+  std::unique_ptr<WindowFixture> fixture_;
 
-  TForm1& F() { return *W->Form1; }
+  Memo& DataMemo() { return fixture_->Find<Memo>("data_memo"); }
+  RadioGroup& MoveTypeGroup() { return fixture_->Find<RadioGroup>("move_type_group"); }
+  RadioGroup& AxisGroup() { return fixture_->Find<RadioGroup>("axis_group"); }
+  QPushButton& Button(const char* name) { return fixture_->Find<QPushButton>(name); }
+  QAction& Action(const char* name) { return fixture_->Find<QAction>(name); }
   void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+  void Click(QPushButton& button) { Click(&button); }
+  std::string SubfileNumber() {
+    return fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text();
+  }
 
   // What the window shows of the position in the set.
   void CheckShown(const char* number, const char* memo, bool next, bool previous) {
-    QCOMPARE(F().EditSubfile->Text(), std::string(number));
-    QCOMPARE(F().Memo1->Text(), std::string(memo));
-    QCOMPARE(F().Next->isEnabled(), next);
-    QCOMPARE(F().Next1->isEnabled(), next);
-    QCOMPARE(F().Previous->isEnabled(), previous);
-    QCOMPARE(F().Previous1->isEnabled(), previous);
-    QVERIFY(F().AddNew1->isEnabled());
-    QVERIFY(F().Delete1->isEnabled());
+    QCOMPARE(SubfileNumber(), std::string(number));
+    QCOMPARE(DataMemo().Text(), std::string(memo));
+    QCOMPARE(Button("next_button").isEnabled(), next);
+    QCOMPARE(Action("next_subfile_action").isEnabled(), next);
+    QCOMPARE(Button("previous_button").isEnabled(), previous);
+    QCOMPARE(Action("previous_subfile_action").isEnabled(), previous);
+    QVERIFY(Action("add_new_subfile_action").isEnabled());
+    QVERIFY(Action("delete_subfile_action").isEnabled());
   }
 
   // Subfiles "s0", "s1", "s2", with "s2" shown.
   void MakeThree() {
-    F().Memo1->SetText("s0");
-    F().AddNew1->trigger();
-    F().Memo1->SetText("s1");
-    F().AddNew1->trigger();
-    F().Memo1->SetText("s2");
+    DataMemo().SetText("s0");
+    Action("add_new_subfile_action").trigger();
+    DataMemo().SetText("s1");
+    Action("add_new_subfile_action").trigger();
+    DataMemo().SetText("s2");
   }
 
  private slots:
-  void init() { W = std::make_unique<TWindowFixture>(); }
-  void cleanup() { W.reset(); }
+  void init() { fixture_ = std::make_unique<WindowFixture>(); }
+  void cleanup() { fixture_.reset(); }
 
   void NewDocument() {
     CheckShown("0", "New File", false, false);
-    QCOMPARE(F().RG1->ItemIndex(), 0);
-    QCOMPARE(F().RG2->ItemIndex(), 0);
-    QCOMPARE(F().windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 0);
+    QCOMPARE(AxisGroup().ItemIndex(), 0);
+    QCOMPARE(fixture_->Window().windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
   }
 
   void AddNewStoresAndAppends() {
-    F().Memo1->SetText("first");
-    Click(F().RG1->Item(2));
-    F().AddNew1->trigger();
+    DataMemo().SetText("first");
+    Click(MoveTypeGroup().Item(2));
+    Action("add_new_subfile_action").trigger();
     CheckShown("1", "New File", false, true);
-    QCOMPARE(F().RG1->ItemIndex(), 0);
-    Click(F().Previous);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 0);
+    Click(Button("previous_button"));
     CheckShown("0", "first", true, false);
-    QCOMPARE(F().RG1->ItemIndex(), 2);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 2);
   }
 
   // Add New always appends, whichever subfile is shown.
   void AddNewFromTheFirstOfThree() {
     MakeThree();
-    Click(F().Previous);
-    Click(F().Previous);
-    F().Memo1->SetText("s0 edited");
-    F().AddNew1->trigger();
+    Click(Button("previous_button"));
+    Click(Button("previous_button"));
+    DataMemo().SetText("s0 edited");
+    Action("add_new_subfile_action").trigger();
     CheckShown("3", "New File", false, true);
-    QCOMPARE(F().Document.Subfiles()[0].text, std::string("s0 edited"));
+    for (int i = 0; i < 3; ++i) Action("previous_subfile_action").trigger();
+    CheckShown("0", "s0 edited", true, false);
   }
 
   void DeleteOneOfThree_data() {
@@ -87,61 +96,54 @@ class TSubfileTest : public QObject {
     QFETCH(bool, next);
     QFETCH(bool, previous);
     MakeThree();
-    for (int i = 0; i < backs; ++i) F().Previous1->trigger();
-    F().Memo1->SetText("typed, then dropped with the subfile");
-    F().Delete1->trigger();
+    for (int i = 0; i < backs; ++i) Action("previous_subfile_action").trigger();
+    DataMemo().SetText("typed, then dropped with the subfile");
+    Action("delete_subfile_action").trigger();
     CheckShown(number.toLatin1(), memo.toLatin1(), next, previous);
-    QCOMPARE(F().Document.SubfileCount(), 2);
+    // Two are left: subfile 1 is the last.
+    if (next) {
+      Action("next_subfile_action").trigger();
+      CheckShown("1", "s2", false, true);
+    }
   }
 
   // The stored text comes back; a clicked move type was stored at once.
   void DeleteTheOnlySubfile() {
-    F().Memo1->SetText("typed");
-    Click(F().RG1->Item(1));
-    F().Delete1->trigger();
+    DataMemo().SetText("typed");
+    Click(MoveTypeGroup().Item(1));
+    Action("delete_subfile_action").trigger();
     CheckShown("0", "New File", false, false);
-    QCOMPARE(F().RG1->ItemIndex(), 1);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 1);
   }
 
   // The buttons are disabled there; the handlers still store and stay.
   void NextOnTheLastStoresAndStays() {
-    F().AddNew1->trigger();
-    F().Memo1->SetText("kept");
-    F().NextClick();
+    Action("add_new_subfile_action").trigger();
+    DataMemo().SetText("kept");
+    fixture_->Window().NextSubfile();
     CheckShown("1", "kept", false, true);
-    Click(F().Previous);
-    F().Memo1->SetText("first");
-    F().PreviousClick();
+    Click(Button("previous_button"));
+    DataMemo().SetText("first");
+    fixture_->Window().PreviousSubfile();
     CheckShown("0", "first", true, false);
-    F().Next1->trigger();
+    Action("next_subfile_action").trigger();
     CheckShown("1", "kept", false, true);
   }
 
   void SwitchingKeepsAxisResultsAndGrid() {
-    F().Memo1->SetText("0\r\n3\r\n8\r\n15");
-    Click(F().RG1->Item(1));
-    Click(F().RG2->Item(1));
-    Click(F().Calculate);
-    F().AddNew1->trigger();
-    Click(F().Previous);
-    F().Delete1->trigger();
-    QCOMPARE(F().RG2->ItemIndex(), 1);
-    QCOMPARE(F().EditAccel->Text(), std::string("2"));
-    QCOMPARE(F().SG1->Cell(0, 4), std::string("15"));
+    DataMemo().SetText("0\r\n3\r\n8\r\n15");
+    Click(MoveTypeGroup().Item(1));
+    Click(AxisGroup().Item(1));
+    Click(Button("calculate_button"));
+    Action("add_new_subfile_action").trigger();
+    Click(Button("previous_button"));
+    Action("delete_subfile_action").trigger();
+    QCOMPARE(AxisGroup().ItemIndex(), 1);
+    QCOMPARE(fixture_->Find<ReadOnlyEdit>("accel_box").Text(), std::string("2"));
+    QCOMPARE(fixture_->Find<StringGrid>("step_grid").Cell(0, 4), std::string("15"));
   }
 
-  // Records keep their Index until stored again.
-  void IndexIsNotRenumbered() {
-    F().AddNew1->trigger();
-    F().AddNew1->trigger();
-    F().Previous1->trigger();
-    F().Previous1->trigger();
-    F().Delete1->trigger();
-    std::vector<int32_t> indices;
-    for (const Subfile& record : F().Document.Subfiles()) indices.push_back(record.index);
-    QCOMPARE(indices, (std::vector<int32_t>{1, 2}));
-  }
 };
 
-KESTRUM_TEST_MAIN(TSubfileTest)
+KESTRUM_TEST_MAIN(SubfileTest)
 #include "subfile_test.moc"

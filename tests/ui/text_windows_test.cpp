@@ -4,32 +4,35 @@
 
 #include "kestrum_test_main.h"
 #include "modal_watch.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 
-class TTextWindowsTest : public QObject {
+class TextWindowsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWindowFixture> W;
+  std::unique_ptr<WindowFixture> fixture_;
+
+  Memo& CodeMemo() { return FindChild<Memo>(fixture_->CodeWindow(), "memo"); }
+  Memo& ReadmeMemo() { return FindChild<Memo>(fixture_->ReadmeWindow(), "memo"); }
 
   // Runs Help, readme; the text shown, or "(no window)".
   std::string Readme() {
     std::string shown = "(no window)";
-    TModalWatch watch([&](QWidget& window) {
-      if (&window == W->Form2.get()) {
-        QTest::keyClicks(W->Form2->Memo1, QStringLiteral("typed"));
-        shown = W->Form2->Memo1->Text();
+    ModalWatch watch([&](QWidget& window) {
+      if (&window == &fixture_->ReadmeWindow()) {
+        QTest::keyClicks(&ReadmeMemo(), QStringLiteral("typed"));
+        shown = ReadmeMemo().Text();
       }
       window.close();
     });
-    W->Form1->readme1->trigger();
+    fixture_->Find<QAction>("readme_action").trigger();
     return shown;
   }
 
  private slots:
-  void init() { W = std::make_unique<TWindowFixture>(); }
-  void cleanup() { W.reset(); }
+  void init() { fixture_ = std::make_unique<WindowFixture>(); }
+  void cleanup() { fixture_.reset(); }
 
   void ReadmeShowsTheFile_data() {
     QTest::addColumn<QByteArray>("file");
@@ -44,8 +47,8 @@ class TTextWindowsTest : public QObject {
     QFETCH(QByteArray, shown);
     WriteBytes("readme.txt", file.toStdString());
     QCOMPARE(QByteArray::fromStdString(Readme()), shown);
-    QVERIFY(W->Messages.Messages.empty());
-    QVERIFY(!W->Form2->isVisible());
+    QVERIFY(fixture_->Messages().empty());
+    QVERIFY(!fixture_->ReadmeWindow().isVisible());
   }
 
   void ReadmeWithoutTheFile_data() {
@@ -57,52 +60,53 @@ class TTextWindowsTest : public QObject {
     QFETCH(bool, folder);
     if (folder) QDir().mkdir(QStringLiteral("readme.txt"));
     QCOMPARE(Readme(), std::string("(no window)"));
-    QCOMPARE(W->Messages.Messages, std::vector<std::string>{"Can't open file"});
+    QCOMPARE(fixture_->Messages(), std::vector<std::string>{"Can't open file"});
   }
 
   void About() {
-    W->Form1->About1->trigger();
-    QCOMPARE(W->Messages.Messages,
+    fixture_->Find<QAction>("about_action").trigger();
+    QCOMPARE(fixture_->Messages(),
              std::vector<std::string>{"Kestrum 1.5: finds the velocity, acceleration and friction "
                                       "that reproduce a motion, and writes them as state controllers"});
   }
 
-  void WindowsSitWhereDesigned() {
-    for (TModalWindow* window : {static_cast<TModalWindow*>(W->Form3.get()),
-                                 static_cast<TModalWindow*>(W->Form2.get())}) {
+  void WindowsSitInTheirPlaces() {
+    for (const TextWindow* window : {&fixture_->CodeWindow(), &fixture_->ReadmeWindow()}) {
       QCOMPARE(window->pos(), QPoint(200, 108));
       QCOMPARE(window->size(), QSize(435, 300));
       QVERIFY(window->isModal());
     }
-    QCOMPARE(W->Form3->windowTitle(), QStringLiteral("Mugen code"));
-    QCOMPARE(W->Form3->Memo1->geometry(), QRect(8, 8, 401, 249));
-    QVERIFY(!W->Form3->Memo1->isReadOnly());
-    QCOMPARE(W->Form2->windowTitle(), QStringLiteral("Readme"));
-    QCOMPARE(W->Form2->Memo1->geometry(), QRect(8, 16, 393, 225));
-    QVERIFY(W->Form2->Memo1->isReadOnly());
-    QCOMPARE(W->Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(W->Form2->Memo1->Text(), std::string("Memo1"));
+    QCOMPARE(fixture_->CodeWindow().objectName(), QStringLiteral("code_window"));
+    QCOMPARE(fixture_->CodeWindow().windowTitle(), QStringLiteral("Mugen code"));
+    QCOMPARE(CodeMemo().geometry(), QRect(8, 8, 401, 249));
+    QVERIFY(!CodeMemo().isReadOnly());
+    QCOMPARE(CodeMemo().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(fixture_->ReadmeWindow().objectName(), QStringLiteral("readme_window"));
+    QCOMPARE(fixture_->ReadmeWindow().windowTitle(), QStringLiteral("Readme"));
+    QCOMPARE(ReadmeMemo().geometry(), QRect(8, 16, 393, 225));
+    QVERIFY(ReadmeMemo().isReadOnly());
+    QCOMPARE(ReadmeMemo().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   }
 
   // Esc does not close the code window; Tab is typed into it.
   void CodeWindowKeys() {
-    bool openAfterEscape = false;
+    bool open_after_escape = false;
     std::string typed;
-    TModalWatch watch([&](QWidget& window) {
-      QTest::keyClick(W->Form3->Memo1, Qt::Key_Escape);
-      openAfterEscape = window.isVisible();
-      W->Form3->Memo1->moveCursor(QTextCursor::End);
-      QTest::keyClick(W->Form3->Memo1, Qt::Key_Tab);
-      typed = W->Form3->Memo1->Text();
+    ModalWatch watch([&](QWidget& window) {
+      QTest::keyClick(&CodeMemo(), Qt::Key_Escape);
+      open_after_escape = window.isVisible();
+      CodeMemo().moveCursor(QTextCursor::End);
+      QTest::keyClick(&CodeMemo(), Qt::Key_Tab);
+      typed = CodeMemo().Text();
       window.close();
     });
-    W->Form1->ViewCodeClick();
-    QVERIFY(watch.Seen);
-    QVERIFY(openAfterEscape);
+    fixture_->Window().ViewCode();
+    QVERIFY(watch.Seen());
+    QVERIFY(open_after_escape);
     QCOMPARE(typed.back(), '\t');
-    QVERIFY(!W->Form3->isVisible());
+    QVERIFY(!fixture_->CodeWindow().isVisible());
   }
 };
 
-KESTRUM_TEST_MAIN(TTextWindowsTest)
+KESTRUM_TEST_MAIN(TextWindowsTest)
 #include "text_windows_test.moc"

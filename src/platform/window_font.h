@@ -6,6 +6,6 @@ namespace kestrum {
 
 // "MS Sans Serif" at 8 points (11 pixels) where installed, else the nearest
 // sans-serif face at the same pixel size.
-QFont FormFont();
+QFont WindowFont();
 
 }  // namespace kestrum

@@ -1,10 +1,10 @@
-#include "platform/form_font.h"
+#include "platform/window_font.h"
 
 #include <QStringList>
 
 namespace kestrum {
 
-QFont FormFont() {
+QFont WindowFont() {
   QFont font;
   // Faces with metrics close to the original, before the generic fallback.
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),

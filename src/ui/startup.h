@@ -9,6 +9,6 @@ namespace kestrum {
 // Start-up after the application object: title, the three windows in order,
 // then the event loop until the main window closes. An exception that
 // escapes start-up or the event loop is shown in the error box.
-void RunProgram(TApplication& application, TMessageBox& messages, TFileDialogs& dialogs);
+void RunProgram(Application& application, MessageBox& messages, FileDialogs& dialogs);
 
 }  // namespace kestrum

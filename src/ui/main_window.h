@@ -1,0 +1,105 @@
+// The main window: data memo, move type and axis, results, step grid and the
+// document of subfiles.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "document/document.h"
+#include "document/subfile_editor.h"
+#include "motion/motion_fit.h"
+#include "platform/file_dialogs.h"
+#include "platform/memo.h"
+#include "platform/message_box.h"
+#include "platform/radio_group.h"
+#include "platform/read_only_edit.h"
+#include "platform/string_grid.h"
+
+namespace kestrum {
+
+class TextWindow;
+
+// Its controls and actions go by object names (the member names without the
+// trailing underscore), which is how tests and accessibility tools find them.
+class MainWindow : public QMainWindow, private SubfileEditor {
+ public:
+  // Without "kestrum.ini" the application is terminated.
+  MainWindow(MessageBox& messages, FileDialogs& dialogs);
+
+  // The code and readme windows, created after this one.
+  void SetTextWindows(TextWindow& code_window, TextWindow& readme_window);
+
+  // The commands of the buttons and the menu.
+  // Calculate gives the state-controller text, or nothing when there were too
+  // few positions for the move type.
+  std::optional<std::string> Calculate();
+  void ViewCode();
+  void NextSubfile();
+  void PreviousSubfile();
+  void AddNewSubfile();
+  void DeleteSubfile();
+  void OpenDocument();
+  void SaveDocument();
+  void SaveDocumentAs();
+  void Exit();
+  void ShowReadme();
+  void ShowAbout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  // A menu item named for tests and tools, running the command.
+  template <class Command>
+  QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command);
+  void SetTabOrder();
+  void SetGridHeaders();
+  void ShowNewDocument();
+  void FillGrid(std::span<const int32_t> positions, const MotionFit& fit);
+  // Runs only on the user's choice, never when a subfile is shown.
+  void StoreChosenMoveType();
+
+  // SubfileEditor: what the document reads from and shows in the window.
+  std::string MemoText() const override;
+  void SetMemoText(const std::string& text) override;
+  int32_t MoveTypeItem() const override;
+  void SetMoveTypeItem(int32_t item) override;
+  void SetNextEnabled(bool enabled) override;
+  void SetPreviousEnabled(bool enabled) override;
+  void SetAddNewEnabled(bool enabled) override;
+  void SetSubfileNumber(const std::string& text) override;
+  void SetDocumentName(const std::string& name) override;
+
+  RadioGroup* move_type_group_ = nullptr;
+  RadioGroup* axis_group_ = nullptr;
+  ReadOnlyEdit* velocity_box_ = nullptr;
+  ReadOnlyEdit* friction_box_ = nullptr;
+  ReadOnlyEdit* accel_box_ = nullptr;
+  ReadOnlyEdit* subfile_number_box_ = nullptr;
+  Memo* data_memo_ = nullptr;
+  StringGrid* step_grid_ = nullptr;
+  QPushButton* calculate_button_ = nullptr;
+  QPushButton* previous_button_ = nullptr;
+  QPushButton* next_button_ = nullptr;
+  QAction* add_new_subfile_action_ = nullptr;
+  QAction* next_subfile_action_ = nullptr;
+  QAction* previous_subfile_action_ = nullptr;
+
+  MessageBox& messages_;
+  FileDialogs& dialogs_;
+  TextWindow* code_window_ = nullptr;
+  TextWindow* readme_window_ = nullptr;
+
+  Document document_;
+};
+
+}  // namespace kestrum

@@ -1,0 +1,35 @@
+#include "ui/startup.h"
+
+#include <exception>
+#include <string>
+
+#include "kestrum/version.h"
+#include "ui/main_window.h"
+#include "ui/text_window.h"
+
+namespace kestrum {
+
+namespace {
+
+void CreateWindowsAndRun(Application& application, MessageBox& messages, FileDialogs& dialogs) {
+  application.SetTitle(std::string(kProgramTitle));
+  MainWindow main_window(messages, dialogs);
+  TextWindow code_window(TextWindowKind::kCode);
+  TextWindow readme_window(TextWindowKind::kReadme);
+  main_window.SetTextWindows(code_window, readme_window);
+  application.Run(main_window);
+}
+
+}  // namespace
+
+void RunProgram(Application& application, MessageBox& messages, FileDialogs& dialogs) {
+  try {
+    CreateWindowsAndRun(application, messages, dialogs);
+  } catch (const std::exception& error) {
+    application.ShowException(error);
+  } catch (...) {
+    application.ShowException();
+  }
+}
+
+}  // namespace kestrum
