@@ -11,4 +11,9 @@ namespace kestrum {
 float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
                       float friction);
 
+// The same for positions with fractions; a whole-number position gives the
+// same result as its int32_t value.
+float ReplayDeviation(std::span<const double> positions, float velocity, float accel,
+                      float friction);
+
 }  // namespace kestrum

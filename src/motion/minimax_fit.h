@@ -1,0 +1,23 @@
+// Chebyshev (minimax) fit of a series by one or two basis series.
+#pragma once
+
+#include <array>
+#include <span>
+
+namespace kestrum {
+
+struct MinimaxFit {
+  std::array<double, 2> coefficients{};  // the second is 0 for a one-term fit
+  double level = 0;                      // the largest |value - fitted| over all points
+};
+
+// Finds the coefficients c that minimise max_k |values[k] - c0*first[k] - c1*second[k]|;
+// an empty `second` fits by `first` alone. The basis must be a Haar system on the
+// points (each nonzero combination has fewer sign changes than terms), as k and
+// k(k+1)/2 are on k > 0 and any series without a zero is; all values
+// finite. With fewer points than
+// terms + 1 the fit interpolates the first points.
+MinimaxFit FitMinimax(std::span<const double> values, std::span<const double> first,
+                      std::span<const double> second = {});
+
+}  // namespace kestrum
