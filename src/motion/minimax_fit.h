@@ -12,11 +12,10 @@ struct MinimaxFit {
 };
 
 // Finds the coefficients c that minimise max_k |values[k] - c0*first[k] - c1*second[k]|;
-// an empty `second` fits by `first` alone. The basis must be a Haar system on the
-// points (each nonzero combination has fewer sign changes than terms), as k and
-// k(k+1)/2 are on k > 0 and any series without a zero is; all values
-// finite. With fewer points than
-// terms + 1 the fit interpolates the first points.
+// an empty `second` fits by `first` alone. The basis must be finite and a Haar
+// system on the points (a nonzero combination has fewer zeros than terms), as
+// k and k(k+1)/2 are on k > 0 and any series without a zero is. With fewer
+// points than terms + 1 the fit interpolates them by the leading terms.
 MinimaxFit FitMinimax(std::span<const double> values, std::span<const double> first,
                       std::span<const double> second = {});
 
