@@ -29,10 +29,15 @@ constexpr double kHighestFriction = 1.25;
 constexpr int kFrictionGrid = 64;
 constexpr int kGoldenSteps = 48;
 constexpr int kMaxSearchRounds = 64;
-constexpr int kMaxStepShift = 20;
+constexpr int kDenseSteps = 8;
+constexpr int kStepSizes = kDenseSteps + 17;
 
-double Distance(std::span<const double> positions, const BestFitResult& fit) {
-  const float deviation = ReplayDeviation(positions, fit.velocity, fit.accel, fit.friction);
+// The replay deviation, NaN counting as infinitely far; from `bound` on only
+// known to be at least the bound.
+double Distance(std::span<const double> positions, const BestFitResult& fit,
+                float bound = std::numeric_limits<float>::infinity()) {
+  const float deviation =
+      ReplayDeviationUpTo(positions, fit.velocity, fit.accel, fit.friction, bound);
   return std::isnan(deviation) ? std::numeric_limits<double>::infinity() : deviation;
 }
 
@@ -142,34 +147,98 @@ BestFitResult MinimaxValues(std::span<const double> offsets, TMoveType move, con
   return {static_cast<float>(FitMinimax(offsets, basis[0]).coefficients[0]), 0, 1, 0};
 }
 
+// A way to move the two free values: by whole float steps of each (slope 0),
+// or by float steps of the second with the first following at `slope`, which
+// keeps the position of one step in place and so walks along the valley of
+// the minimax error.
+struct Direction {
+  int first;
+  int second;
+  double slope;
+};
+
+std::vector<Direction> Directions(std::span<const Parameter> free, std::span<const double> slopes) {
+  std::vector<Direction> directions;
+  for (int first = -1; first <= 1; ++first) {
+    for (int second = -1; second <= 1; ++second) {
+      if ((first != 0 || second != 0) && (free.size() == 2 || second == 0)) {
+        directions.push_back({first, second, 0});
+      }
+    }
+  }
+  for (const double slope : slopes) {
+    if (!std::isfinite(slope) || slope == 0) continue;
+    directions.push_back({0, 1, slope});
+    directions.push_back({0, -1, slope});
+  }
+  return directions;
+}
+
+BestFitResult Moved(const BestFitResult& fit, std::span<const Parameter> free,
+                    const Direction& direction, int64_t steps) {
+  BestFitResult moved = fit;
+  moved.*free[0] = StepFloat(fit.*free[0], direction.first * steps);
+  if (free.size() == 2) {
+    moved.*free[1] = StepFloat(fit.*free[1], direction.second * steps);
+    if (direction.slope != 0) {
+      const double change = static_cast<double>(moved.*free[1]) - fit.*free[1];
+      moved.*free[0] = static_cast<float>(fit.*free[0] - direction.slope * change);
+    }
+  }
+  return moved;
+}
+
+// Every count of float steps up to kDenseSteps, then doubling counts up to 2^20:
+// the replay's rounding makes the error ragged at the scale of a few steps.
+int64_t StepCount(int size) {
+  return size < kDenseSteps ? size + 1 : int64_t{kDenseSteps} << (size - kDenseSteps + 1);
+}
+
 // Moves the free values by growing numbers of float steps in every direction,
 // as long as the replay comes closer.
 void SearchNeighbours(std::span<const double> positions, std::span<const Parameter> free,
-                      BestFitResult& fit) {
-  std::vector<std::array<int, 2>> directions;
-  for (int d0 = -1; d0 <= 1; ++d0) {
-    for (int d1 = -1; d1 <= 1; ++d1) {
-      if ((d0 != 0 || d1 != 0) && (free.size() == 2 || d1 == 0)) directions.push_back({d0, d1});
-    }
-  }
+                      std::span<const double> slopes, BestFitResult& fit) {
+  const std::vector<Direction> directions = Directions(free, slopes);
   for (int round = 0; round < kMaxSearchRounds; ++round) {
     bool moved = false;
-    for (const std::array<int, 2>& direction : directions) {
-      for (int shift = 0; shift <= kMaxStepShift; ++shift) {
-        BestFitResult candidate = fit;
-        for (std::size_t i = 0; i < free.size(); ++i) {
-          candidate.*free[i] = StepFloat(fit.*free[i], direction[i] * (int64_t{1} << shift));
-        }
-        candidate.deviation = Distance(positions, candidate);
+    for (const Direction& direction : directions) {
+      for (int size = 0; size < kStepSizes; ++size) {
+        BestFitResult candidate = Moved(fit, free, direction, StepCount(size));
+        candidate.deviation = Distance(positions, candidate, static_cast<float>(fit.deviation));
         if (candidate.deviation < fit.deviation) {
           fit = candidate;
           moved = true;
-          --shift;  // the same step again
+          --size;  // the same step again
         }
       }
     }
     if (!moved) break;
   }
+}
+
+// How much the velocity must change per unit of the second free value to keep
+// the position of step k in place, for steps spread over the motion.
+std::vector<double> ValleySlopes(TMoveType move, const BestFitResult& fit, std::size_t steps) {
+  std::vector<double> slopes;
+  if (move != mtAccelerated && move != mtFrictioned) return slopes;
+  for (const std::size_t k : {steps / 4, steps / 2, steps * 3 / 4, steps}) {
+    if (k == 0) continue;
+    if (move == mtAccelerated) {
+      slopes.push_back((static_cast<double>(k) + 1) / 2);
+      continue;
+    }
+    // p[k] - p[0] = V * S(F) with S = F + ... + F^k and S' = 1 + 2F + ... + k F^(k-1).
+    double power = 1;
+    double sum = 0;
+    double derivative = 0;
+    for (std::size_t j = 1; j <= k; ++j) {
+      derivative += static_cast<double>(j) * power;
+      power *= fit.friction;
+      sum += power;
+    }
+    slopes.push_back(fit.velocity * derivative / sum);
+  }
+  return slopes;
 }
 
 std::span<const Parameter> FreeParameters(TMoveType move) {
@@ -204,7 +273,7 @@ BestFitResult BestFit(std::span<const double> positions, TMoveType move, const F
   BestFitResult fit = MinimaxValues(offsets, move, start);
   if (!IsFinite(fit)) return from_start;
   fit.deviation = Distance(positions, fit);
-  SearchNeighbours(positions, FreeParameters(move), fit);
+  SearchNeighbours(positions, FreeParameters(move), ValleySlopes(move, fit, offsets.size()), fit);
   return fit.deviation <= from_start.deviation ? fit : from_start;
 }
 

@@ -10,7 +10,8 @@ namespace {
 // Every position is compared as the float nearest to it; an int32_t and the
 // double holding the same whole number round to the same float.
 template <typename Position>
-float Deviation(std::span<const Position> positions, float velocity, float accel, float friction) {
+float Deviation(std::span<const Position> positions, float velocity, float accel, float friction,
+                float bound = std::numeric_limits<float>::infinity()) {
   if (positions.empty()) return 0;
   float pos = static_cast<float>(positions[0]);
   float vel = 0;
@@ -22,6 +23,7 @@ float Deviation(std::span<const Position> positions, float velocity, float accel
     pos += vel;
     if (!std::isfinite(pos)) return std::numeric_limits<float>::infinity();
     deviation = std::max(deviation, std::fabs(pos - static_cast<float>(positions[k])));
+    if (deviation >= bound) break;
   }
   return deviation;
 }
@@ -36,6 +38,11 @@ float ReplayDeviation(std::span<const int32_t> positions, float velocity, float 
 float ReplayDeviation(std::span<const double> positions, float velocity, float accel,
                       float friction) {
   return Deviation(positions, velocity, accel, friction);
+}
+
+float ReplayDeviationUpTo(std::span<const double> positions, float velocity, float accel,
+                          float friction, float bound) {
+  return Deviation(positions, velocity, accel, friction, bound);
 }
 
 }  // namespace kestrum

@@ -92,5 +92,13 @@ TEST(ReplayDeviation, MeasuresFractions) {
   EXPECT_EQ(ReplayDeviation(std::vector<double>{0.5, 1.75, 3.5}, 1.25f, 0.25f, 1), 0.25f);
 }
 
+// Off by 1, 2 and 3 on the three steps.
+TEST(ReplayDeviation, UpToABoundStopsWhereTheBoundIsReached) {
+  const std::vector<double> positions{0, 0, 0, 0};
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 3.5f), 3.0f);
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 3.0f), 3.0f);
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 1.5f), 2.0f);
+}
+
 }  // namespace
 }  // namespace kestrum
