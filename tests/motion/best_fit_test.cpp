@@ -47,8 +47,12 @@ double TrueDeviation(const std::vector<double>& positions, const EngineMotion& m
 // of the values it returns, and no worse than its start.
 void ExpectSound(const BestFitResult& best, const std::vector<double>& positions, TMoveType move,
                  const FitStart& start) {
-  if (move != mtAccelerated) EXPECT_EQ(best.accel, 0.0f);
-  if (move != mtFrictioned) EXPECT_EQ(best.friction, 1.0f);
+  if (move != mtAccelerated) {
+    EXPECT_EQ(best.accel, 0.0f);
+  }
+  if (move != mtFrictioned) {
+    EXPECT_EQ(best.friction, 1.0f);
+  }
   const float replayed = ReplayDeviation(positions, best.velocity, best.accel, best.friction);
   EXPECT_EQ(best.deviation, std::isnan(replayed) ? kInfinity : replayed);
   EXPECT_LE(best.deviation, StartDeviation(positions, move, start));
