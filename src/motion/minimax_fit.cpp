@@ -79,6 +79,23 @@ double ErrorAt(std::span<const double> values, const Basis& basis,
   return values[k] - fitted;
 }
 
+struct Worst {
+  std::size_t index = 0;
+  double error = 0;
+  double level = 0;  // |error|, infinite for an undefined error
+};
+
+Worst WorstPoint(std::span<const double> values, const Basis& basis,
+                 const std::array<double, kMaxTerms>& c) {
+  Worst worst;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const double error = ErrorAt(values, basis, c, k);
+    const double level = std::isnan(error) ? kInfinity : std::fabs(error);
+    if (level > worst.level) worst = {k, error, level};
+  }
+  return worst;
+}
+
 // Puts the point `worst` into the reference in place of the neighbour whose
 // error has the same sign, keeping the signs alternating.
 void Exchange(Reference& ref, int size, std::size_t worst, bool worst_positive,
@@ -114,27 +131,15 @@ MinimaxFit FitMinimax(std::span<const double> values, std::span<const double> fi
   for (int round = 0; round < kMaxExchanges; ++round) {
     std::array<double, kMaxTerms> c{};
     if (!SolveReference(values, basis, ref, size, levelled, c)) break;
-    std::size_t worst = 0;
-    double worst_error = 0;
-    double level = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-      const double error = ErrorAt(values, basis, c, k);
-      // An undefined error (an infinite basis value) is infinitely far off.
-      const double magnitude = std::isnan(error) ? kInfinity : std::fabs(error);
-      if (magnitude > level) {
-        worst = k;
-        worst_error = error;
-        level = magnitude;
-      }
-    }
-    if (level < best.level) best = {c, level};
-    if (!std::isfinite(level)) break;
+    const Worst worst = WorstPoint(values, basis, c);
+    if (worst.level < best.level) best = {c, worst.level};
+    if (!std::isfinite(worst.level)) break;
     const double ref_error = ErrorAt(values, basis, c, ref[0]);
-    if (!levelled || !(level > std::fabs(ref_error) * (1 + 1e-12)) ||
-        std::find(ref.begin(), ref.begin() + size, worst) != ref.begin() + size) {
+    if (!levelled || !(worst.level > std::fabs(ref_error) * (1 + 1e-12)) ||
+        std::find(ref.begin(), ref.begin() + size, worst.index) != ref.begin() + size) {
       break;
     }
-    Exchange(ref, size, worst, worst_error > 0, ref_error >= 0);
+    Exchange(ref, size, worst.index, worst.error > 0, ref_error >= 0);
   }
   if (best.level == kInfinity) {
     double level = 0;
