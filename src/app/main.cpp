@@ -1,13 +1,18 @@
-// Start-up of the desktop program; it always ends with status 0.
+// Start-up of the desktop program; once a window has been created it always
+// ends with status 0.
+#include "app/window_command_line.h"
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
+  const kestrum::WindowCommandLine command_line = kestrum::ReadWindowCommandLine(argc, argv);
+  if (command_line.exit_status) return *command_line.exit_status;
   kestrum::TQtMessageBox messages;
   kestrum::TApplication application(argc, argv, messages);
+  application.DataFolder = KESTRUM_DATA_FOLDER;
   kestrum::TQtFileDialogs dialogs;
-  kestrum::RunProgram(application, messages, dialogs);
+  kestrum::RunProgram(application, messages, dialogs, command_line.document);
   return 0;
 }

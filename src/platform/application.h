@@ -19,6 +19,9 @@ class TApplication : public QApplication {
 
   // The title of every message and error box.
   std::string Title;
+  // Searched for kestrum.ini and readme.txt after the working directory; empty
+  // when only the working directory is searched.
+  std::string DataFolder;
 
   // Ends the program: Run then shows nothing, or its loop ends.
   void Terminate();

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QLayout>
 
-#include "document/file_io.h"
 #include "platform/application.h"
 #include "platform/caption.h"
 #include "platform/form_font.h"
+#include "ui/runtime_files.h"
 
 namespace kestrum {
 
@@ -31,7 +31,7 @@ void TForm1::SetTextWindows(TForm3& form3, TForm2& form2) {
 
 // The members start as a new document without a file name.
 void TForm1::FormCreate() {
-  if (!ReadFileBytes("kestrum.ini")) {
+  if (!ReadRuntimeFile("kestrum.ini", TApplication::Instance().DataFolder)) {
     Messages.ShowMessage("Can't open ini file");
     TApplication::Instance().Terminate();
     return;

@@ -88,6 +88,8 @@ class TForm1 : public QMainWindow, public TSubfileEditor {
   void Delete1Click();
   void RG1Click();
   void OpenClick();
+  // Open once the file is chosen: the document, or "Can't open file".
+  void OpenFile(const std::string& path);
   void SaveClick();
   void SaveAsClick();
   void Exit1Click();

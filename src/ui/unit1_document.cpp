@@ -22,8 +22,11 @@ void TForm1::RG1Click() { Document.MoveTypeClick(RG1->ItemIndex()); }
 // The window is not stored first: unsaved edits of the shown subfile go.
 void TForm1::OpenClick() {
   const std::optional<std::string> chosen = Dialogs.OpenFileName();
-  if (!chosen) return;
-  if (!OpenDocument(*chosen, Document, Names, *this)) Messages.ShowMessage("Can't open file");
+  if (chosen) OpenFile(*chosen);
+}
+
+void TForm1::OpenFile(const std::string& path) {
+  if (!OpenDocument(path, Document, Names, *this)) Messages.ShowMessage("Can't open file");
 }
 
 void TForm1::SaveAsClick() {

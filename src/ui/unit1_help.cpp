@@ -1,12 +1,13 @@
 // The Help menu.
-#include "document/file_io.h"
+#include "platform/application.h"
+#include "ui/runtime_files.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
 namespace kestrum {
 
 void TForm1::readme1Click() {
-  const std::optional<std::string> text = ReadFileBytes("readme.txt");
+  const std::optional<std::string> text = ReadRuntimeFile("readme.txt", TApplication::Instance().DataFolder);
   if (!text) {
     Messages.ShowMessage("Can't open file");
     return;
