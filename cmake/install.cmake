@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place: the programs, their run-time files,
 # the desktop entry, the MIME type for documents, the icon, the manual pages,
-# the bash completion and the package's copyright and changelog.
+# the bash completion, and the package's copyright, changelog and lintian
+# override.
 
 install(TARGETS kestrum-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET kestrum)
@@ -29,3 +30,4 @@ add_custom_target(kestrum_compressed_files ALL DEPENDS ${compressed_files})
 list(POP_BACK compressed_files changelog)
 install(FILES ${compressed_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${changelog} ${CMAKE_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/lintian/kestrum DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)

@@ -4,7 +4,7 @@
 # therefore keeps.
 set(CPACK_PACKAGE_NAME kestrum)
 set(CPACK_PACKAGE_VENDOR "Kestrum developers")
-set(CPACK_PACKAGE_CONTACT "Kestrum developers <dev@kestrum.local>")
+set(CPACK_PACKAGE_CONTACT "Kestrum developers <dev@kestrum.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "motion fitter for mugen characters")
 set(CPACK_PACKAGE_DESCRIPTION
     "Kestrum finds the initial velocity, the acceleration added each step and the\n"
