@@ -4,7 +4,7 @@
 # Usage: completion_test.sh KESTRUM_CLI COMPLETION_FILE
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/cli_interface.sh"
+source "$here/program_interface.sh"
 cli=$(realpath "$1")
 source "$2"
 

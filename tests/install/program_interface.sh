@@ -1,4 +1,4 @@
-# The interface of kestrum-cli as sorted lines, one per subcommand and one per
+# The interface of a program as sorted lines, one per subcommand and one per
 # option with its names and its allowed values:
 #   subcommand<TAB>fit
 #   fit<TAB>--move<TAB>accelerated,auto,constant,frictioned
@@ -34,6 +34,14 @@ options_from_help() {
       for (i = 1; i <= n; i++) out = out (i > 1 ? "," : "") parts[i]
       return out
     }'
+}
+
+# From the Qt --help text of the window program $1: "  -h, --help   text".
+interface_from_qt_help() {
+  "$1" --help | awk '
+    /^[A-Z][a-z]*:/ { in_options = ($0 ~ /^Options:/); next }
+    in_options && /^  -/ { line = $0; sub(/^ +/, "", line); sub(/  .*/, "", line)
+                           gsub(/, /, ",", line); print "-\t" line "\t" }' | LC_ALL=C sort
 }
 
 # From the man page $1: subcommands are its ".SS" headings under COMMANDS, the
