@@ -17,17 +17,17 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/completion/kestrum-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 # Debian keeps manual pages and changelogs compressed, without a time stamp.
-set(compressed_files)
-foreach(file man/kestrum.1 man/kestrum-cli.1 changelog)
-  get_filename_component(name ${file} NAME)
+function(kestrum_compressed source destination)
+  get_filename_component(name ${source} NAME)
   set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/data/${file} > ${compressed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/data/${file} VERBATIM)
-  list(APPEND compressed_files ${compressed})
-endforeach()
-add_custom_target(kestrum_compressed_files ALL DEPENDS ${compressed_files})
-list(POP_BACK compressed_files changelog)
-install(FILES ${compressed_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${changelog} ${CMAKE_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/${source} > ${compressed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+  add_custom_target(kestrum_compressed_${name} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()
+kestrum_compressed(data/man/kestrum.1 ${CMAKE_INSTALL_MANDIR}/man1)
+kestrum_compressed(data/man/kestrum-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+kestrum_compressed(data/changelog ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/lintian/kestrum DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)

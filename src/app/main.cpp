@@ -1,5 +1,5 @@
-// Start-up of the desktop program; once a window has been created it always
-// ends with status 0.
+// Start-up of the desktop program. Help, version and usage errors end it before
+// any window exists; otherwise it always ends with status 0.
 #include "app/window_command_line.h"
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
