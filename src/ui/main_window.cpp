@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "document/file_io.h"
 #include "kestrum/version.h"
 #include "platform/application.h"
 #include "platform/window_font.h"
+#include "ui/runtime_files.h"
 
 namespace kestrum {
 
@@ -25,7 +25,7 @@ MainWindow::MainWindow(MessageBox& messages, FileDialogs& dialogs)
   // Not resizable by dragging: the client area is fixed and the menu bar
   // sits above it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  if (!ReadFileBytes("kestrum.ini")) {
+  if (!ReadRuntimeFile("kestrum.ini", Application::Instance().DataFolder())) {
     messages_.ShowMessage("Can't open ini file");
     Application::Instance().Terminate();
     return;

@@ -46,6 +46,8 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   void AddNewSubfile();
   void DeleteSubfile();
   void OpenDocument();
+  // Open once the file is chosen: the document, or "Can't open file".
+  void OpenFile(const std::string& path);
   void SaveDocument();
   void SaveDocumentAs();
   void Exit();

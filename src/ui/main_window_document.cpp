@@ -24,10 +24,11 @@ void MainWindow::StoreChosenMoveType() {
 // The window is not stored first: unsaved edits of the shown subfile go.
 void MainWindow::OpenDocument() {
   const std::optional<std::string> chosen = dialogs_.OpenFileName();
-  if (!chosen) return;
-  if (!document_.Open(*chosen, *this)) {
-    messages_.ShowMessage("Can't open file");
-  }
+  if (chosen) OpenFile(*chosen);
+}
+
+void MainWindow::OpenFile(const std::string& path) {
+  if (!document_.Open(path, *this)) messages_.ShowMessage("Can't open file");
 }
 
 void MainWindow::SaveDocumentAs() {
