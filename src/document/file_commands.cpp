@@ -1,17 +1,23 @@
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "document/file_names.h"
 #include "document/positions_file.h"
+#include "document/positions_file_input.h"
 
 namespace kestrum {
 
 bool OpenDocument(const std::string& path, TSubfileSet& set, TFileNames& names,
                   TSubfileEditor& editor) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return false;
-  std::optional<std::vector<TSubfile>> subfiles = ReadPositionsFile(*bytes);
+  std::optional<std::vector<TSubfile>> subfiles;
+  try {
+    subfiles = ReadPositionsFileAt(path);
+  } catch (const std::bad_alloc&) {
+    // A file too big for memory is refused like any other; the set is untouched.
+    return false;
+  }
   if (!subfiles) return false;
   set.Replace(std::move(*subfiles));
   names.HasFileName = true;

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "document/temporary_file.h"
+
 namespace kestrum {
 
-// The bytes of a regular file; empty when it cannot be opened or read, or is
-// not a regular file.
+// The bytes of a regular file, up to the size it had when opened; empty when
+// it cannot be opened or read, or is not a regular file.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes bytes to an open stream; a test replaces it to fail part way.
@@ -18,7 +20,9 @@ using TWriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
 bool WriteAllBytes(std::FILE* file, std::string_view bytes);
 
 // Writes into a temporary file beside the target and renames it over the
-// target only after every write, the flush and the close succeeded.
+// target only after every write, the flush and the close succeeded. The new
+// file keeps the owner, group and mode of the one it replaces where the
+// process may set them; a symbolic link, also a dangling one, is saved through.
 class TSafeFile {
  public:
   explicit TSafeFile(std::string target);
@@ -32,9 +36,8 @@ class TSafeFile {
   bool Commit(std::string_view bytes, const TWriteStep& write = WriteAllBytes);
 
  private:
-  std::string Target;
-  std::string TempPath;
-  std::FILE* File = nullptr;
+  std::string Target;  // empty when the path cannot be followed
+  TemporaryFile temporary_;
   bool Committed = false;
 };
 

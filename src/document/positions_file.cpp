@@ -11,6 +11,7 @@ constexpr std::size_t HeaderSize = 128;  // count, then filler
 constexpr std::size_t FillerSize = HeaderSize - 4;
 constexpr char Filler = 0x2A;
 constexpr std::size_t RecordHeaderSize = 12;  // Index, MoveType, Length
+static_assert(kPositionsFileStartSize == HeaderSize + RecordHeaderSize);
 
 void AppendInt32(std::string& out, int32_t value) {
   const auto bits = static_cast<uint32_t>(value);
@@ -69,6 +70,16 @@ std::optional<std::vector<TSubfile>> ReadPositionsFile(std::string_view bytes) {
     at += size;
   }
   return subfiles;
+}
+
+bool StartFitsSize(std::string_view start, std::uint64_t max_size) {
+  if (start.size() < kPositionsFileStartSize || max_size < kPositionsFileStartSize) return false;
+  const int32_t count = Int32At(start, 0);
+  const int32_t first_length = Int32At(start, HeaderSize + 8);
+  const std::uint64_t after_header = max_size - HeaderSize;
+  return count >= 1 && static_cast<std::uint64_t>(count) <= after_header / (RecordHeaderSize + 1) &&
+         first_length >= 1 &&
+         static_cast<std::uint64_t>(first_length) <= max_size - kPositionsFileStartSize;
 }
 
 }  // namespace kestrum

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "document/positions_file.h"
 #include "fake_editor.h"
 #include "failing_write.h"
+#include "memory_limit.h"
 #include "temp_dir.h"
 
 namespace kestrum {
@@ -92,6 +94,24 @@ TEST_P(OpenDamagedTest, KeepsTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, OpenDamagedTest, testing::ValuesIn(DamagedFiles()),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A sound start promising 2 GB of text, more than the process may take.
+TEST_F(FileCommandsTest, OpenOfAFileTooBigForMemoryKeepsTheDocument) {
+  if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
+  const std::string path = Dir.File("huge.adp");
+  WriteFile(path, AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0));
+  ASSERT_EQ(truncate(path.c_str(), off_t{140} + 0x7FFFFFF0), 0);
+  bool opened = true;
+  {
+    const MemoryLimit limit(256 << 20);
+    opened = OpenDocument(path, Set, Names, Editor);
+  }
+  EXPECT_FALSE(opened);
+  ExpectUnchanged(TFileNames{});
+  ASSERT_EQ(Set.SubfileCount(), 2);
+  EXPECT_EQ(Editor.Memo, "typed");
+  EXPECT_TRUE(Editor.Calls.empty());
+}
 
 TEST_F(FileCommandsTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
   const std::string chosen = Dir.File("doc");
