@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <sstream>
+
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/number_argument.h"
+#include "cli/standard_output.h"
 
 namespace kestrum::cli {
 namespace {
@@ -44,7 +49,7 @@ CLI::App* AddFit(CLI::App& app, TFitArgs& args) {
   const auto setSubfile = [&args](const int64_t& n) { args.Subfile = n; };
   CLI::Option* subfile = fit->add_option_function<int64_t>(
       "--subfile", setSubfile, "Fit subfile N (0-based) of the document FILE");
-  subfile->type_name("N");
+  subfile->type_name("N")->check(WholeNumber());
   fit->add_flag("--all", args.All, "Fit every subfile of the document FILE")->excludes(subfile);
   fit->add_option("FILE", args.File, "Data text, or a document; - for standard input")
       ->capture_default_str();
@@ -60,7 +65,7 @@ CLI::App* AddList(CLI::App& app, TListArgs& args) {
 CLI::App* AddCat(CLI::App& app, TCatArgs& args) {
   CLI::App* cat = app.add_subcommand("cat", "Print the text of one subfile");
   cat->add_option("DOC", args.Document, "Document (.adp)")->required();
-  cat->add_option("N", args.Subfile, "Subfile number (0-based)")->required();
+  cat->add_option("N", args.Subfile, "Subfile number (0-based)")->required()->check(WholeNumber());
   return cat;
 }
 
@@ -95,8 +100,12 @@ int RunCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    // Help and the version go to standard output, checked like all output.
+    std::ostringstream out;
     // CLI11 gives each kind of usage error its own status; ours is 2.
-    return app.exit(error) == 0 ? ExitOk : ExitFailure;
+    const int status = app.exit(error, out, std::cerr);
+    WriteStandardOutput(out.str());
+    return status == 0 ? ExitOk : ExitFailure;
   }
   if (fit->parsed()) return RunFit(fitArgs);
   if (list->parsed()) return RunList(listArgs);

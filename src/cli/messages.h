@@ -9,5 +9,7 @@ inline constexpr std::string_view MoreDataNeeded = "more data needed for this ki
 inline constexpr std::string_view CantOpenFile = "Can't open file: ";
 inline constexpr std::string_view CantSaveToFile = "Can't save to file: ";
 inline constexpr std::string_view FileExists = "File exists: ";
+inline constexpr std::string_view kInputTooLong = "Input longer than 64 MiB: ";
+inline constexpr std::string_view kWriteError = "kestrum-cli: write error: ";
 
 }  // namespace kestrum::cli
