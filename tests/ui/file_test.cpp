@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "document/file_size_signal.h"
 #include "kestrum_test_main.h"
+#include "memory_limit.h"
 #include "window_fixture.h"
 
 using namespace kestrum;
@@ -137,13 +138,16 @@ class TFileTest : public QObject {
     QVERIFY(F().Names.HasFileName);
   }
 
-  // Writes fail part way past a file size limit, which binds root too.
+  // Writes fail part way past a file size limit, which binds root too. The
+  // limit's signal is ignored as the program ignores it, so the write fails
+  // instead of the process ending with the user's document.
   void FailedWriteKeepsTheOldFile() {
     const std::string path = W->Path("doc.adp");
     Answer(path);
     F().SaveAs1->trigger();
-    F().Memo1->SetText(std::string(8192, '7'));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const std::string typed(8192, '7');
+    F().Memo1->SetText(typed);
+    IgnoreFileSizeSignal();
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
@@ -151,8 +155,11 @@ class TFileTest : public QObject {
     setrlimit(RLIMIT_FSIZE, &small);
     F().Save3->trigger();
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
+    QVERIFY(W->Messages.Errors.empty());
+    QCOMPARE(F().Memo1->Text(), typed);
+    QCOMPARE(F().Document.Subfiles[0].Text, typed);
+    QCOMPARE(Title(), Caption + path);
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"doc.adp", "kestrum.ini"}));
@@ -252,6 +259,25 @@ class TFileTest : public QObject {
     QCOMPARE(F().Document.SubfileCount(), 2);
     QCOMPARE(F().EditSubfile->Text(), std::string("1"));
     QCOMPARE(Title(), Caption + "New File");
+    QVERIFY(!F().Names.HasFileName);
+  }
+
+  // A sound start promising 2 GB of text, more than the process may take:
+  // refused like a damaged file, never shown as an exception.
+  void OpenOfAFileTooBigForMemoryKeepsTheDocument() {
+    if (!kCanLimitMemory) QSKIP("the sanitizers need their address space");
+    const std::string path = W->Path("huge.adp");
+    WriteBytes(path, Int32(1) + std::string(124, '*') + Int32(0) + Int32(0) + Int32(0x7FFFFFF0));
+    QCOMPARE(truncate(path.c_str(), off_t{140} + 0x7FFFFFF0), 0);
+    F().Memo1->SetText("unsaved");
+    Answer(path);
+    {
+      const MemoryLimit limit(256 << 20);
+      F().Open3->trigger();
+    }
+    QCOMPARE(Shown(), std::vector<std::string>{"Can't open file"});
+    QVERIFY(W->Messages.Errors.empty());
+    QCOMPARE(F().Memo1->Text(), std::string("unsaved"));
     QVERIFY(!F().Names.HasFileName);
   }
 
