@@ -12,7 +12,6 @@ InputResult ReadDataText(int fd, std::string& text) {
   const bool regular = S_ISREG(info.st_mode);
   // One byte past the limit tells a pipe that goes on from one that ends there.
   const std::size_t wanted = regular ? static_cast<std::size_t>(info.st_size) : kInputLimit + 1;
-  if (regular) text.reserve(wanted);
   if (!ReadInto(fd, wanted, text, /*stop_at_nul=*/true)) return InputResult::kRefused;
   return regular || text.size() <= kInputLimit ? InputResult::kRead : InputResult::kTooLong;
 }
