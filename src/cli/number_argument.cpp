@@ -16,8 +16,7 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text) {
 CLI::Validator WholeNumber() {
   return CLI::Validator(
       [](const std::string& text) {
-        return ParseWholeNumber(text) ? std::string()
-                                      : "not a whole number in range: " + text;
+        return ParseWholeNumber(text) ? std::string() : "not a whole number in range: " + text;
       },
       "");
 }

@@ -16,7 +16,8 @@ bool ReadInto(int fd, std::size_t size, std::string& bytes, bool stop_at_nul) {
     if (got < 0) return false;
     if (got == 0) return true;
     const auto count = static_cast<std::size_t>(got);
-    const auto* nul = static_cast<const char*>(stop_at_nul ? std::memchr(chunk, '\0', count) : nullptr);
+    const auto* nul =
+        static_cast<const char*>(stop_at_nul ? std::memchr(chunk, '\0', count) : nullptr);
     if (nul != nullptr) {
       bytes.append(chunk, static_cast<std::size_t>(nul - chunk));
       return true;

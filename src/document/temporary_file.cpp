@@ -47,8 +47,8 @@ bool TemporaryFile::Create(const std::string& folder) {
   folder_ = FolderPrefix(folder);
   // The unnamed file is given a name through /proc, which must be there.
   if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd = open(folder_.empty() ? "." : folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                        0666);
+    const int fd =
+        open(folder_.empty() ? "." : folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) return Open(fd);
     if (!RefusesUnnamedFiles(errno)) return false;
   }

@@ -45,8 +45,7 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
-TRun RunCli(const std::vector<std::string>& args, std::string_view input,
-            const ChildSetup& setup) {
+TRun RunCli(const std::vector<std::string>& args, std::string_view input, const ChildSetup& setup) {
   const TFile in = TempFile();
   const TFile out = TempFile();
   const TFile err = TempFile();

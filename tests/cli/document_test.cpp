@@ -210,11 +210,11 @@ TEST_F(DocumentTest, SubfileOutOfRangeIsRefused) {
 
 TEST_F(DocumentTest, SubfileNumberOutOfRangeOrMalformedIsAUsageError) {
   const std::string doc = NewDocument({Example});
-  for (const std::string number : {"9223372036854775808", "-9223372036854775809", "0x1", " 1",
-                                   "1 ", "+1", "1.0", "1e0", ""}) {
+  for (const std::string number :
+       {"9223372036854775808", "-9223372036854775809", "0x1", " 1", "1 ", "+1", "1.0", "1e0", ""}) {
     SCOPED_TRACE("[" + number + "]");
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"cat", doc, number},
-                                                 {"fit", "--subfile=" + number, doc}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"cat", doc, number}, {"fit", "--subfile=" + number, doc}}) {
       const TRun run = RunCli(args);
       EXPECT_EQ(run.Out, "");
       EXPECT_NE(run.Err.find("not a whole number in range: " + number), std::string::npos)

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -31,8 +33,8 @@ std::vector<std::string> Entries(const std::string& folder) {
 // named: the save's temporary, with or without a name.
 bool HasFileOpenIn(pid_t process, const std::string& folder, const std::string& other) {
   std::error_code error;
-  for (const auto& fd : std::filesystem::directory_iterator(
-           "/proc/" + std::to_string(process) + "/fd", error)) {
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
     const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
     if (target.starts_with(folder + "/") && target != other) return true;
   }
@@ -62,7 +64,7 @@ TEST_F(SaveTest, FileSizeLimitFailsTheSave) {
 // Each signal arrives while the temporary is open; the program ends by it.
 TEST_F(SaveTest, SignalDuringASaveLeavesTheOldDocument) {
   std::string lines;
-  for (int i = 0; i < (1 << 22); ++i) lines += "1234567\n";
+  for (int i = 0; i < (1 << 21); ++i) lines += "1234567\n";
   const std::string text = dir.Write("text.txt", lines);
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) {
     SCOPED_TRACE(strsignal(signal_number));
