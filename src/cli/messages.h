@@ -9,5 +9,7 @@ inline constexpr std::string_view kMoreDataNeeded = "more data needed for this k
 inline constexpr std::string_view kCantOpenFile = "Can't open file: ";
 inline constexpr std::string_view kCantSaveToFile = "Can't save to file: ";
 inline constexpr std::string_view kFileExists = "File exists: ";
+inline constexpr std::string_view kInputTooLong = "Input longer than 64 MiB: ";
+inline constexpr std::string_view kWriteError = "kestrum-cli: write error: ";
 
 }  // namespace kestrum::cli
