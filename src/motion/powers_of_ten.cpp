@@ -8,29 +8,37 @@
 namespace kestrum::real_format_detail {
 namespace {
 
-constexpr int kPowerCount = kMaxPowerOfTen - kMinPowerOfTen + 1;
-using PowerTable = std::array<long double, kPowerCount>;
+template <int kMin, int kMax>
+using PowerTable = std::array<long double, kMax - kMin + 1>;
 
 // from_chars rounds correctly and ignores the C locale.
-PowerTable BuildTable() {
-  PowerTable table{};
-  for (int k = kMinPowerOfTen; k <= kMaxPowerOfTen; ++k) {
+template <int kMin, int kMax>
+PowerTable<kMin, kMax> BuildTable() {
+  PowerTable<kMin, kMax> table{};
+  for (int k = kMin; k <= kMax; ++k) {
     const std::string text = "1e" + std::to_string(k);
-    std::from_chars(text.data(), text.data() + text.size(), table[k - kMinPowerOfTen]);
+    std::from_chars(text.data(), text.data() + text.size(), table[k - kMin]);
   }
   return table;
 }
 
-const PowerTable& Table() {
-  static const PowerTable table = BuildTable();
+// Floats alone need few powers, and a short-lived process builds no more.
+template <int kMin, int kMax>
+const PowerTable<kMin, kMax>& Table() {
+  static const PowerTable<kMin, kMax> table = BuildTable<kMin, kMax>();
   return table;
 }
 
 }  // namespace
 
-long double PowerOfTen(int k) { return Table()[k - kMinPowerOfTen]; }
+long double PowerOfTen(int k) {
+  if (k >= kMinPowerOfTen && k <= kMaxPowerOfTen) {
+    return Table<kMinPowerOfTen, kMaxPowerOfTen>()[k - kMinPowerOfTen];
+  }
+  return Table<kMinDoublePowerOfTen, kMaxDoublePowerOfTen>()[k - kMinDoublePowerOfTen];
+}
 
-// Exact for floats: each is a long double, so none lies strictly between 10^k
+// Exact for doubles: each is a long double, so none lies strictly between 10^k
 // and its nearest long double, and none equals an inexact rounded power.
 // With 2^b <= magnitude < 2^(b+1) and e0 = floor(b log10 2) + 1, the
 // exponent is e0 or e0 + 1: one comparison with the rounded 10^e0 decides.

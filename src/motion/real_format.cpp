@@ -30,8 +30,8 @@ struct Decimal {
 
 Decimal Decompose(long double magnitude) {
   int exponent = DecimalExponent(magnitude);
-  // Always 18 digits: no float lies close enough below a power of ten for
-  // the product to round up to 10^18.
+  // 18 digits, or 10^18 for a double just below a power of ten (no float
+  // lies that close), which the carry below turns into "1".
   // llrint rounds as nearbyint does in the default mode, without saving and
   // restoring the floating-point environment, and converts in the same step.
   const auto digits18 =
@@ -81,9 +81,7 @@ void AppendScientific(std::string& out, const Decimal& decimal, char separator) 
   out += std::to_string(decimal.exponent - 1);
 }
 
-}  // namespace
-
-void AppendReal(std::string& out, float value, char separator) {
+void AppendExtended(std::string& out, long double value, char separator) {
   if (std::isnan(value)) {
     out += "NAN";
     return;
@@ -97,7 +95,7 @@ void AppendReal(std::string& out, float value, char separator) {
     return;
   }
   if (value < 0) out += '-';
-  const Decimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
+  const Decimal decimal = Decompose(std::fabs(value));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
     AppendFixed(out, decimal, separator);
   } else {
@@ -105,7 +103,23 @@ void AppendReal(std::string& out, float value, char separator) {
   }
 }
 
+}  // namespace
+
+void AppendReal(std::string& out, float value, char separator) {
+  AppendExtended(out, value, separator);
+}
+
+void AppendReal(std::string& out, double value, char separator) {
+  AppendExtended(out, value, separator);
+}
+
 std::string FormatReal(float value, char separator) {
+  std::string out;
+  AppendReal(out, value, separator);
+  return out;
+}
+
+std::string FormatReal(double value, char separator) {
   std::string out;
   AppendReal(out, value, separator);
   return out;

@@ -1,5 +1,6 @@
 #include "scan/read_positions.h"
 
+#include <cstring>
 #include <memory>
 
 #include "scan/extract_positions.h"
@@ -17,6 +18,21 @@ const TokenList& ScanTokens(const std::string& text) {
 
 std::vector<int32_t> ReadPositions(const std::string& text) {
   return ExtractPositions(ScanTokens(text));
+}
+
+std::vector<double> ReadDecimalPositions(const std::string& text) {
+  return ExtractDecimalPositions(ScanTokens(text));
+}
+
+// A full table with text left over may be followed only by characters that
+// form no token; a scan of the rest tells. No token reaches back before the
+// end of the one before it.
+bool HoldsMoreTokens(const std::string& text) {
+  const TokenList& list = ScanTokens(text);
+  if (TokenCount(list) < kMaxTokens) return false;
+  const std::size_t read = static_cast<std::size_t>(list.pos);
+  if (read >= std::strlen(text.c_str())) return false;
+  return TokenCount(ScanTokens(text.substr(read))) > 0;
 }
 
 }  // namespace kestrum
