@@ -1,7 +1,15 @@
-// Saves PNGs of the three windows: the main window after a Calculate, the
-// code window and the readme window, each shown by its own command. Run from
-// a folder holding kestrum.ini and readme.txt: ui_screenshots OUTPUT_DIR
+// Saves PNGs of the windows: the main window after a Calculate, the code
+// window and the readme window, each shown by its own command, the plot of a
+// slide fitted the classic way and with best fit, and the main window with the
+// Options menu open. Run from a folder holding kestrum.ini and readme.txt:
+// ui_screenshots OUTPUT_DIR
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +30,19 @@ bool Grab(QWidget& window, const QDir& folder, const QString& name) {
   return window.grab().save(folder.filePath(name));
 }
 
+// As it stands on the screen, with its frame and whatever pops up over it.
+bool GrabScreenArea(const QRect& area, const QDir& folder, const QString& name) {
+  QTest::qWait(300);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .save(folder.filePath(name));
+}
+
+// A slide made with V 14.118 and friction 0.85, recorded as truncated pixels.
+constexpr const char* kSlide =
+    "0\r\n12\r\n22\r\n30\r\n38\r\n44\r\n49\r\n54\r\n58\r\n61\r\n64\r\n66\r\n68\r\n70\r\n71\r\n73\r\n"
+    "74";
+
 // Grabs the modal window that the command shows, then closes it.
 bool GrabModal(const std::function<void()>& command, const QDir& folder, const QString& name) {
   bool saved = false;
@@ -41,6 +62,9 @@ bool GrabModal(const std::function<void()>& command, const QDir& folder, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The options start unchecked and nothing is written to the user's settings.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   kestrum::QtMessageBox messages;
   kestrum::Application application(argc, argv, messages);
   application.SetTitle(std::string(kestrum::kProgramTitle));
@@ -61,5 +85,23 @@ int main(int argc, char** argv) {
   saved = GrabModal([&] { main_window.ViewCode(); }, folder, QStringLiteral("code.png")) && saved;
   saved =
       GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
+
+  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))->SetText(kSlide);
+  main_window.ShowPlot();
+  auto& plot = *main_window.findChild<QWidget*>(QStringLiteral("plot_window"));
+  saved = QTest::qWaitForWindowExposed(&plot) && saved;
+  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_classic.png")) && saved;
+  main_window.findChild<QAction*>(QStringLiteral("best_fit_action"))->setChecked(true);
+  main_window.Calculate();
+  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_best.png")) && saved;
+  plot.hide();
+
+  main_window.activateWindow();
+  auto& options = *main_window.findChild<QMenu*>(QStringLiteral("options_menu"));
+  main_window.menuBar()->setActiveAction(options.menuAction());
+  QTest::qWait(300);
+  saved = GrabScreenArea(main_window.frameGeometry().united(options.geometry()), folder,
+                         QStringLiteral("options_menu.png")) &&
+          saved;
   return saved ? 0 : 1;
 }
