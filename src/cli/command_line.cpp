@@ -30,6 +30,24 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          "Move type; auto keeps the one whose replay lands closest (default frictioned, "
          "or a subfile's stored type)")
       ->check(CLI::IsMember(moves));
+  fit->add_option_function<std::string>(
+         "--method",
+         [&args](const std::string& name) {
+           args.options.method = ParseFitMethod(name).value_or(FitMethod::kClassic);
+         },
+         "classic averages the steps; best finds the values whose replay lands closest "
+         "(default classic)")
+      ->check(CLI::IsMember({"classic", "best"}));
+  fit->add_flag("--decimals", args.options.decimal_positions,
+                "Value each position by its whole decimal text, not its integer part");
+  fit->add_option_function<std::string>(
+         "--trigger",
+         [&args](const std::string& name) {
+           args.options.trigger = ParseInitTrigger(name).value_or(InitTrigger::kAnimElemTime);
+         },
+         "Trigger of the initial velocity: animelemtime writes !animelemtime(0), time writes "
+         "Time = 0 (default animelemtime)")
+      ->check(CLI::IsMember({"animelemtime", "time"}));
   fit->add_option("--axis", args.output.axis, "Axis letter of the code")
       ->check(CLI::IsMember({"X", "Y"}))
       ->capture_default_str();
@@ -38,10 +56,11 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          [&args](const std::string& name) {
            args.output.format = name == "table"  ? OutputFormat::kTable
                                 : name == "json" ? OutputFormat::kJson
+                                : name == "svg"  ? OutputFormat::kSvg
                                                  : OutputFormat::kCode;
          },
-         "Output format (default code)")
-      ->check(CLI::IsMember({"code", "table", "json"}));
+         "Output format (default code); svg plots the positions and the replay")
+      ->check(CLI::IsMember({"code", "table", "json", "svg"}));
   const auto set_subfile = [&args](const int64_t& n) { args.subfile = n; };
   CLI::Option* subfile = fit->add_option_function<int64_t>(
       "--subfile", set_subfile, "Fit subfile N (0-based) of the document FILE");

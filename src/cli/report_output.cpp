@@ -1,22 +1,28 @@
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/svg_output.h"
 
 namespace kestrum::cli {
+namespace {
 
-std::string FormatReport(const FitReport& report, const OutputOptions& options) {
+template <typename Step>
+std::string Format(const BasicFitReport<Step>& report, const OutputOptions& options) {
   switch (options.format) {
     case OutputFormat::kTable:
       return TableOutput(report, options.name_move);
     case OutputFormat::kJson:
       return JsonOutput(report, options.axis);
+    case OutputFormat::kSvg:
+      return SvgOutput({PlotOf(report, "")});
     case OutputFormat::kCode:
       break;
   }
   return CodeOutput(report);
 }
 
-std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
-                         const OutputOptions& options) {
+template <typename Step>
+std::string Block(std::size_t subfile, const std::optional<BasicFitReport<Step>>& report,
+                  const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
     return report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
   }
@@ -26,6 +32,26 @@ std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& re
   out.append("; subfile ").append(std::to_string(subfile));
   if (!report) return out.append(": ").append(kMoreDataNeeded).append(line_end);
   return out.append(line_end).append(FormatReport(*report, options));
+}
+
+}  // namespace
+
+std::string FormatReport(const FitReport& report, const OutputOptions& options) {
+  return Format(report, options);
+}
+
+std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options) {
+  return Format(report, options);
+}
+
+std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
+                         const OutputOptions& options) {
+  return Block(subfile, report, options);
+}
+
+std::string SubfileBlock(std::size_t subfile, const std::optional<DecimalFitReport>& report,
+                         const OutputOptions& options) {
+  return Block(subfile, report, options);
 }
 
 }  // namespace kestrum::cli
