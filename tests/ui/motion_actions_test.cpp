@@ -51,7 +51,7 @@ class MotionActionsTest : public QObject {
   const QXYSeries& Series(const char* name) { return FindChild<QXYSeries>(Chart(), name); }
 
  private slots:
-  // Best fit is chosen in some tests: its setting stays in their own folder.
+  // Options are chosen in some tests: its setting stays in their own folder.
   void init() {
     settings_folder_ = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder_->path());
@@ -151,6 +151,16 @@ class MotionActionsTest : public QObject {
     QCOMPARE(Chart().title(), QStringLiteral("more data needed"));
     QCOMPARE(Series("recorded_series").count(), 0);
     QCOMPARE(Series("replay_series").count(), 0);
+  }
+
+  void PlotKeepsTheFractions() {
+    Action("decimal_positions_action").trigger();
+    SetData("0\r\n2.5\r\n6\r\n10.5");
+    MoveTypeGroup().SetItemIndex(1);
+    Action("plot_action").trigger();
+    QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
+    QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
+    QCOMPARE(Chart().title(), QStringLiteral("accelerated, classic fit, deviation 0"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

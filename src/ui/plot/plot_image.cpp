@@ -12,6 +12,7 @@ bool SaveSvg(QWidget& widget, const QString& path) {
   generator.setFileName(path);
   generator.setSize(widget.size());
   generator.setViewBox(widget.rect());
+  generator.setTitle(widget.window()->windowTitle());
   QPainter painter;
   if (!painter.begin(&generator)) return false;
   widget.render(&painter);
