@@ -19,9 +19,11 @@ std::optional<std::string> QtFileDialogs::SaveImageFileName() {
   dialog.setNameFilters({kPngFilter, kSvgFilter});
   dialog.setDefaultSuffix(QStringLiteral("png"));
   // A name typed without an extension gets the one of the chosen type.
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
-  });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
+                                                                  : QStringLiteral("png"));
+                   });
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

@@ -79,10 +79,10 @@ void MainWindow::FillGrid(std::span<const Step> positions, const BasicMotionFit<
 void MainWindow::ViewCode() {
   const std::optional<std::string> fitted = Calculate();
   const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
-  code_window_->ShowText(fitted ? *fitted
-                                : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
-                                                 friction_box_->Text(),
-                                                 ChosenFitOptions().trigger));
+  code_window_->ShowText(fitted
+                             ? *fitted
+                             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
+                                              friction_box_->Text(), ChosenFitOptions().trigger));
 }
 
 }  // namespace kestrum

@@ -61,9 +61,9 @@ class ImageDialogTest : public QObject {
       QTest::keyClick(name, Qt::Key_Return);
       if (dialog->isVisible()) dialog->reject();
     });
-    QTest::mouseClick(&FindChild<QPushButton>(fixture.Find<PlotWindow>("plot_window"),
-                                              "save_image_button"),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        &FindChild<QPushButton>(fixture.Find<PlotWindow>("plot_window"), "save_image_button"),
+        Qt::LeftButton);
     QVERIFY(watch.Seen());
     QCOMPARE(filters, (QStringList{"PNG image (*.png)", "SVG image (*.svg)"}));
     QVERIFY(own_dialog);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
+#include "recorded_slide.h"
 #include "support/window_fixture.h"
 #include "ui/plot/plot_window.h"
 
@@ -19,10 +20,6 @@ using namespace kestrum;
 
 namespace {
 
-// A slide made with V 14.118 and friction 0.85, recorded as truncated pixels.
-const char* const kSlide =
-    "0\r\n12\r\n22\r\n30\r\n38\r\n44\r\n49\r\n54\r\n58\r\n61\r\n64\r\n66\r\n68\r\n70\r\n71\r\n73\r\n"
-    "74";
 const std::string kShortMessage = "more data needed for this kind of move";
 
 // The largest |replay - recorded| read off the chart.
@@ -117,7 +114,7 @@ class MotionActionsTest : public QObject {
     QFETCH(bool, best_fit);
     QFETCH(QString, caption);
     if (best_fit) Action("best_fit_action").trigger();
-    SetData(kSlide);
+    SetData(kRecordedSlide);
     Action("plot_action").trigger();
     QVERIFY(Plot().isVisible());
     QVERIFY(!Plot().isModal());
@@ -138,7 +135,7 @@ class MotionActionsTest : public QObject {
   }
 
   void PlotFollowsEveryCalculate() {
-    SetData(kSlide);
+    SetData(kRecordedSlide);
     Action("plot_action").trigger();
     SetData("0\r\n3\r\n8\r\n15");
     MoveTypeGroup().SetItemIndex(1);
@@ -165,7 +162,7 @@ class MotionActionsTest : public QObject {
 
   // Closed, it is left alone; Plot shows it again with the memo's data.
   void PlotShowsTheMemoAgain() {
-    SetData(kSlide);
+    SetData(kRecordedSlide);
     Action("plot_action").trigger();
     Plot().close();
     SetData("0\r\n8\r\n12\r\n14");

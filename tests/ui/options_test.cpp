@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
+#include "recorded_slide.h"
 #include "modal_watch.h"
 #include "motion/fit_result.h"
 #include "motion/replay.h"
@@ -20,12 +21,6 @@ using namespace kestrum;
 namespace {
 
 using Column = std::vector<std::string>;
-
-// A slide made with V 14.118 and friction 0.85 in the engine's arithmetic,
-// recorded as truncated pixels: the classic averages land 10.6 px off.
-const char* const kSlide =
-    "0\r\n12\r\n22\r\n30\r\n38\r\n44\r\n49\r\n54\r\n58\r\n61\r\n64\r\n66\r\n68\r\n70\r\n71\r\n73\r\n"
-    "74";
 
 // Every file below the folder.
 QStringList FilesIn(const QString& folder) {
@@ -92,10 +87,11 @@ class OptionsTest : public QObject {
 
   // Unchecked, and using the window writes no settings.
   void UntouchedOptionsWriteNothing() {
-    for (const char* name : {"best_fit_action", "decimal_positions_action", "time_trigger_action"}) {
+    for (const char* name :
+         {"best_fit_action", "decimal_positions_action", "time_trigger_action"}) {
       QVERIFY(!Action(name).isChecked());
     }
-    Calculate(kSlide, 0);
+    Calculate(kRecordedSlide, 0);
     ViewCode();
     Action("plot_action").trigger();
     NewWindow();
@@ -113,7 +109,8 @@ class OptionsTest : public QObject {
     for (const QString& name : chosen) Choose(name.toLatin1().constData());
     QCOMPARE(FilesIn(settings_folder_->path()).size(), 1);
     NewWindow();
-    for (const char* name : {"best_fit_action", "decimal_positions_action", "time_trigger_action"}) {
+    for (const char* name :
+         {"best_fit_action", "decimal_positions_action", "time_trigger_action"}) {
       QCOMPARE(Action(name).isChecked(), chosen.contains(QLatin1String(name)));
     }
   }
@@ -128,7 +125,7 @@ class OptionsTest : public QObject {
   // The boxes and the code carry the best values, which replay closer than
   // the classic ones; the grid keeps the classic series.
   void BestFitShowsTheBestValues() {
-    Calculate(kSlide, 0);
+    Calculate(kRecordedSlide, 0);
     const std::vector<std::string> classic = Boxes();
     const Column classic_moments = GridColumn(3);
     QCOMPARE(classic, (std::vector<std::string>{"9.4251880645752", "0.895555555820465", "0"}));
@@ -141,8 +138,9 @@ class OptionsTest : public QObject {
     QCOMPARE(code, "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nX = " +
                        best[0] + "\r\n\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n" +
                        "X = " + best[1] + "\r\n");
-    const std::vector<int32_t> positions = ReadPositions(kSlide);
-    const float classic_deviation = ReplayDeviation(positions, 9.4251880645752f, 0, 0.895555555820465f);
+    const std::vector<int32_t> positions = ReadPositions(kRecordedSlide);
+    const float classic_deviation =
+        ReplayDeviation(positions, 9.4251880645752f, 0, 0.895555555820465f);
     const float best_deviation =
         ReplayDeviation(positions, std::stof(best[0]), 0, std::stof(best[1]));
     QVERIFY2(best_deviation < classic_deviation / 4, std::to_string(best_deviation).c_str());

@@ -24,7 +24,8 @@ using namespace kestrum;
 
 namespace {
 
-const MotionPlot kSlide = {{0, 10, 19, 27, 34, 40}, {0, 10.5, 19.5, 27.25, 34, 39.5},
+const MotionPlot kSlide = {{0, 10, 19, 27, 34, 40},
+                           {0, 10.5, 19.5, 27.25, 34, 39.5},
                            "frictioned, classic fit, deviation 0.5"};
 
 struct SvgContent {
@@ -41,7 +42,9 @@ SvgContent ReadSvg(const QString& path) {
   while (!reader.atEnd()) {
     if (reader.readNext() != QXmlStreamReader::StartElement) continue;
     if (reader.name() == QStringLiteral("circle")) ++content.circles;
-    if (reader.name() == QStringLiteral("text")) content.texts << reader.readElementText().trimmed();
+    if (reader.name() == QStringLiteral("text")) {
+      content.texts << reader.readElementText().trimmed();
+    }
   }
   content.parsed = !reader.hasError();
   return content;
@@ -116,7 +119,8 @@ class PlotWindowTest : public QObject {
   // runs away does not squeeze the recording into a line.
   void RunawayReplayKeepsTheRecordingInView() {
     const double inf = std::numeric_limits<double>::infinity();
-    plot_->ShowMotion({{0, 0, 5, 10}, {0, 1e30, inf, inf}, "frictioned, classic fit, deviation INF"});
+    plot_->ShowMotion(
+        {{0, 0, 5, 10}, {0, 1e30, inf, inf}, "frictioned, classic fit, deviation INF"});
     QCOMPARE(ChartPart<QLineSeries>("replay_series").count(), 2);
     QVERIFY(ChartPart<QValueAxis>("position_axis").max() <= 100);
   }

@@ -21,6 +21,7 @@
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
 #include "ui/main_window.h"
+#include "recorded_slide.h"
 #include "ui/text_window.h"
 
 namespace {
@@ -37,11 +38,6 @@ bool GrabScreenArea(const QRect& area, const QDir& folder, const QString& name) 
       ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
       .save(folder.filePath(name));
 }
-
-// A slide made with V 14.118 and friction 0.85, recorded as truncated pixels.
-constexpr const char* kSlide =
-    "0\r\n12\r\n22\r\n30\r\n38\r\n44\r\n49\r\n54\r\n58\r\n61\r\n64\r\n66\r\n68\r\n70\r\n71\r\n73\r\n"
-    "74";
 
 // Grabs the modal window that the command shows, then closes it.
 bool GrabModal(const std::function<void()>& command, const QDir& folder, const QString& name) {
@@ -86,7 +82,8 @@ int main(int argc, char** argv) {
   saved =
       GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
 
-  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))->SetText(kSlide);
+  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))->SetText(
+      kestrum::kRecordedSlide);
   main_window.ShowPlot();
   auto& plot = *main_window.findChild<QWidget*>(QStringLiteral("plot_window"));
   saved = QTest::qWaitForWindowExposed(&plot) && saved;
