@@ -1,10 +1,11 @@
 // Saves PNGs of the windows: the main window after a Calculate, the code
 // window and the readme window, each shown by its own command, the plot of a
 // slide fitted the classic way and with best fit, and the main window with the
-// Options menu open. Run from a folder holding kestrum.ini and readme.txt:
+// Actions and the Options menu open. Run from a folder holding kestrum.ini and readme.txt:
 // ui_screenshots OUTPUT_DIR
 #include <QAction>
 #include <QDir>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -37,6 +38,16 @@ bool GrabScreenArea(const QRect& area, const QDir& folder, const QString& name) 
   return QGuiApplication::primaryScreen()
       ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
       .save(folder.filePath(name));
+}
+
+// The window with one of its menus dropped down from the menu bar.
+bool GrabMenu(QMainWindow& window, const char* name, const QDir& folder, const QString& file) {
+  auto& menu = *window.findChild<QMenu*>(QLatin1String(name));
+  window.menuBar()->setActiveAction(menu.menuAction());
+  QTest::qWait(300);
+  const bool saved = GrabScreenArea(window.frameGeometry().united(menu.geometry()), folder, file);
+  menu.hide();
+  return saved;
 }
 
 // Grabs the modal window that the command shows, then closes it.
@@ -94,11 +105,9 @@ int main(int argc, char** argv) {
   plot.hide();
 
   main_window.activateWindow();
-  auto& options = *main_window.findChild<QMenu*>(QStringLiteral("options_menu"));
-  main_window.menuBar()->setActiveAction(options.menuAction());
-  QTest::qWait(300);
-  saved = GrabScreenArea(main_window.frameGeometry().united(options.geometry()), folder,
-                         QStringLiteral("options_menu.png")) &&
-          saved;
+  for (const char* menu : {"actions_menu", "options_menu"}) {
+    saved = GrabMenu(main_window, menu, folder, QLatin1String(menu) + QStringLiteral(".png")) &&
+            saved;
+  }
   return saved ? 0 : 1;
 }
