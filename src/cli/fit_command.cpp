@@ -9,25 +9,24 @@ namespace kestrum::cli {
 namespace {
 
 template <typename Step>
-std::vector<Step> Read(const std::string& text);
+std::vector<Step> Read(const std::string& text, bool& cut);
 
 template <>
-std::vector<int32_t> Read(const std::string& text) {
-  return ReadPositions(text);
+std::vector<int32_t> Read(const std::string& text, bool& cut) {
+  return ReadPositions(text, cut);
 }
 
 template <>
-std::vector<double> Read(const std::string& text) {
-  return ReadDecimalPositions(text);
+std::vector<double> Read(const std::string& text, bool& cut) {
+  return ReadDecimalPositions(text, cut);
 }
 
 // The positions of a text, with a warning when the scan had to leave tokens out.
 template <typename Step>
 std::vector<Step> ReadWithWarning(const std::string& text, std::string_view heading) {
-  std::vector<Step> positions = Read<Step>(text);
-  if (HoldsMoreTokens(text)) {
-    Complain(heading, CutWarning(positions.size()));
-  }
+  bool cut = false;
+  std::vector<Step> positions = Read<Step>(text, cut);
+  if (cut) Complain(heading, CutWarning(positions.size()));
   return positions;
 }
 

@@ -88,5 +88,19 @@ TEST(HoldsMoreTokens, OnlyWhenTokensAreLeftOver) {
   EXPECT_EQ(ReadPositions(Lines(full + 100, "7\n")).size(), static_cast<std::size_t>(full));
 }
 
+TEST(HoldsMoreTokens, ToldAlongWithThePositions) {
+  const int full = kMaxTokens / 2;
+  for (const auto& [text, more] : {std::pair{Lines(full, "7\n"), false},
+                                   std::pair{Lines(full, "7\n") + "\xE9", false},
+                                   std::pair{Lines(full, "7.5\n") + "8", true}}) {
+    bool cut = !more;
+    EXPECT_EQ(ReadPositions(text, cut), ReadPositions(text));
+    EXPECT_EQ(cut, more);
+    cut = !more;
+    EXPECT_EQ(ReadDecimalPositions(text, cut), ReadDecimalPositions(text));
+    EXPECT_EQ(cut, more);
+  }
+}
+
 }  // namespace
 }  // namespace kestrum::testing
