@@ -13,7 +13,7 @@ template <typename Step>
 MotionPlot Plot(std::span<const Step> positions, const BasicFitResult<Step>& result,
                 char separator) {
   const std::vector<float> replayed = ReplayPositions(positions, result.values);
-  std::string caption = MoveTypeName(result.move) + ", " +
+  std::string caption = MoveTypeName(result.move) + " move, " +
                         std::string(FitMethodName(result.method)) + " fit, deviation " +
                         FormatReal(result.deviation, separator);
   return {{positions.begin(), positions.end()},

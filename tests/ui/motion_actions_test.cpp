@@ -107,8 +107,8 @@ class MotionActionsTest : public QObject {
   void PlotShowsTheLastCalculate_data() {
     QTest::addColumn<bool>("best_fit");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("classic") << false << "frictioned, classic fit, deviation 10.6218070983887";
-    QTest::newRow("best") << true << "frictioned, best fit, deviation ";
+    QTest::newRow("classic") << false << "frictioned move, classic fit, deviation 10.6218070983887";
+    QTest::newRow("best") << true << "frictioned move, best fit, deviation ";
   }
   void PlotShowsTheLastCalculate() {
     QFETCH(bool, best_fit);
@@ -142,7 +142,7 @@ class MotionActionsTest : public QObject {
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
-    QCOMPARE(Chart().title(), QStringLiteral("accelerated, classic fit, deviation 0"));
+    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
     SetData("7");
     Action("calculate_action").trigger();
     QCOMPARE(Chart().title(), QStringLiteral("more data needed"));
@@ -157,7 +157,7 @@ class MotionActionsTest : public QObject {
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
-    QCOMPARE(Chart().title(), QStringLiteral("accelerated, classic fit, deviation 0"));
+    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

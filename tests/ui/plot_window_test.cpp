@@ -26,7 +26,7 @@ namespace {
 
 const MotionPlot kSlide = {{0, 10, 19, 27, 34, 40},
                            {0, 10.5, 19.5, 27.25, 34, 39.5},
-                           "frictioned, classic fit, deviation 0.5"};
+                           "frictioned move, classic fit, deviation 0.5"};
 
 struct SvgContent {
   bool parsed = false;
@@ -96,7 +96,7 @@ class PlotWindowTest : public QObject {
 
   void ShowsTheMotionAgainstTheStep() {
     plot_->ShowMotion(kSlide);
-    QCOMPARE(Chart().title(), QStringLiteral("frictioned, classic fit, deviation 0.5"));
+    QCOMPARE(Chart().title(), QStringLiteral("frictioned move, classic fit, deviation 0.5"));
     const auto& recorded = ChartPart<QScatterSeries>("recorded_series");
     const auto& replay = ChartPart<QLineSeries>("replay_series");
     QCOMPARE(recorded.name(), QStringLiteral("recorded"));
@@ -120,7 +120,7 @@ class PlotWindowTest : public QObject {
   void RunawayReplayKeepsTheRecordingInView() {
     const double inf = std::numeric_limits<double>::infinity();
     plot_->ShowMotion(
-        {{0, 0, 5, 10}, {0, 1e30, inf, inf}, "frictioned, classic fit, deviation INF"});
+        {{0, 0, 5, 10}, {0, 1e30, inf, inf}, "frictioned move, classic fit, deviation INF"});
     QCOMPARE(ChartPart<QLineSeries>("replay_series").count(), 2);
     QVERIFY(ChartPart<QValueAxis>("position_axis").max() <= 100);
   }
@@ -152,8 +152,8 @@ class PlotWindowTest : public QObject {
     const SvgContent svg = ReadSvg(path);
     QVERIFY(svg.parsed);
     QCOMPARE(svg.circles, 7);
-    for (const char* text : {"frictioned, classic fit, deviation 0.5", "step", "position", "40",
-                             "recorded", "replay"}) {
+    for (const char* text : {"frictioned move, classic fit, deviation 0.5", "step", "position",
+                             "40", "recorded", "replay"}) {
       QVERIFY2(svg.texts.contains(QLatin1String(text)), text);
     }
     QVERIFY(messages_.messages.empty());
