@@ -36,8 +36,9 @@ struct BasicFitResult {
 using FitResult = BasicFitResult<int32_t>;
 using DecimalFitResult = BasicFitResult<double>;
 
-// Empty when there is not enough data for the move type. The positions' type
-// decides how they were read; options.decimal_positions is the caller's.
+// Empty when there is not enough data for the move type. Whole and decimal
+// positions each have their own call; options.decimal_positions tells the
+// caller which reader to use and is not read here.
 std::optional<FitResult> FitAndDescribe(std::span<const int32_t> positions, MoveType move,
                                         std::string_view axis, char separator,
                                         const FitOptions& options = {});
