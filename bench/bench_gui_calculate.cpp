@@ -1,7 +1,8 @@
 // Calculate on a 2,500-line memo through the real main window: scan, fit,
 // result boxes and grid, and the repaint before the event loop goes on.
 // The token list's 2,500 slots hold about 1,250 of the lines. Goal: under
-// 20 ms.
+// 20 ms, and under 30 ms with Options > Best fit.
+#include <QAction>
 #include <QPushButton>
 
 #include <iostream>
@@ -46,14 +47,29 @@ void BM_CalculateOverFullGrid(benchmark::State& state) {
   for (auto _ : state) Calculate(state);
 }
 
+// The same with the best fit's search on top of the classic fit; checked
+// without a click, so no settings are written.
+void BM_CalculateBestFit(benchmark::State& state) {
+  Fixture().Find<Memo>("data_memo").SetText(ThrowText(kLineCount));
+  QAction& best_fit = Fixture().Find<QAction>("best_fit_action");
+  best_fit.setChecked(true);
+  for (auto _ : state) Calculate(state);
+  best_fit.setChecked(false);
+}
+
 BENCHMARK(BM_CalculateIntoNewGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateOverFullGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateBestFit)->Unit(benchmark::kMillisecond);
 
 void Report(const RatioReporter& reporter, WindowFixture& fixture) {
   for (const char* name : {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid"}) {
     if (reporter.Has(name)) {
       std::cout << name << ": " << reporter.Time(name) << " ms (goal: under 20 ms)\n";
     }
+  }
+  if (reporter.Has("BM_CalculateBestFit")) {
+    std::cout << "BM_CalculateBestFit: " << reporter.Time("BM_CalculateBestFit")
+              << " ms (goal: under 30 ms)\n";
   }
   if (!fixture.Messages().empty()) {
     std::cout << "unexpected message: " << fixture.Messages().front() << "\n";

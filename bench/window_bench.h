@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cmath>
@@ -54,6 +56,9 @@ int RunWindowBenchmarks(int argc, char** argv,
   Application application(argc, argv, errors);
   application.SetTitle(std::string(kProgramTitle));
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The windows start with the default options, whatever the user chose.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   Fixture fixture;
   while (!fixture.Window().windowHandle()->isExposed()) QCoreApplication::processEvents();
   QCoreApplication::processEvents();

@@ -13,6 +13,8 @@ class FileDialogs {
   // The chosen path in the file system's encoding; empty when cancelled.
   virtual std::optional<std::string> OpenFileName() = 0;
   virtual std::optional<std::string> SaveFileName() = 0;
+  // For a picture: a PNG or an SVG file.
+  virtual std::optional<std::string> SaveImageFileName() = 0;
 };
 
 // Answers with the queued names in turn; cancels once they run out.
@@ -21,6 +23,7 @@ class ScriptedFileDialogs : public FileDialogs {
   std::deque<std::optional<std::string>> answers;
   int open_count = 0;
   int save_count = 0;
+  int save_image_count = 0;
 
   std::optional<std::string> OpenFileName() override {
     ++open_count;
@@ -28,6 +31,10 @@ class ScriptedFileDialogs : public FileDialogs {
   }
   std::optional<std::string> SaveFileName() override {
     ++save_count;
+    return Next();
+  }
+  std::optional<std::string> SaveImageFileName() override {
+    ++save_image_count;
     return Next();
   }
 

@@ -17,6 +17,8 @@ class QtFileDialogs : public FileDialogs {
 
   std::optional<std::string> OpenFileName() override;
   std::optional<std::string> SaveFileName() override;
+  // A new dialog each time (qt_image_file_dialog.cpp).
+  std::optional<std::string> SaveImageFileName() override;
 
  private:
   struct ReusedDialog {

@@ -21,6 +21,7 @@ MainWindow::MainWindow(MessageBox& messages, FileDialogs& dialogs)
   setFont(WindowFont());
   CreateControls();
   CreateMenu();
+  CreateMotionMenuItems();
   SetTabOrder();
   // Not resizable by dragging: the client area is fixed and the menu bar
   // sits above it.

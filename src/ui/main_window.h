@@ -14,6 +14,7 @@
 
 #include "document/document.h"
 #include "document/subfile_editor.h"
+#include "motion/fit_options.h"
 #include "motion/motion_fit.h"
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
@@ -24,6 +25,7 @@
 
 namespace kestrum {
 
+class PlotWindow;
 class TextWindow;
 
 // Its controls and actions go by object names (the member names without the
@@ -53,6 +55,10 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   void Exit();
   void ShowReadme();
   void ShowAbout();
+  // The automatic choice of the move type, then Calculate.
+  void ChooseMoveType();
+  // Shows the plot window, then Calculate: the plot follows every Calculate.
+  void ShowPlot();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,9 +70,16 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   template <class Command>
   QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command);
   void SetTabOrder();
+  void CreateMotionMenuItems();
+  QAction* AddOption(QMenu& menu, const QString& caption, const char* key);
   void SetGridHeaders();
   void ShowNewDocument();
-  void FillGrid(std::span<const int32_t> positions, const MotionFit& fit);
+  FitOptions ChosenFitOptions() const;
+  // The rest of Calculate once the positions are read.
+  template <typename Step>
+  std::optional<std::string> ShowFit(std::span<const Step> positions, const FitOptions& options);
+  template <typename Step>
+  void FillGrid(std::span<const Step> positions, const BasicMotionFit<Step>& fit);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
 
@@ -95,6 +108,10 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   QAction* add_new_subfile_action_ = nullptr;
   QAction* next_subfile_action_ = nullptr;
   QAction* previous_subfile_action_ = nullptr;
+  QAction* best_fit_action_ = nullptr;
+  QAction* decimal_positions_action_ = nullptr;
+  QAction* time_trigger_action_ = nullptr;
+  PlotWindow* plot_window_ = nullptr;  // made by the first Plot
 
   MessageBox& messages_;
   FileDialogs& dialogs_;

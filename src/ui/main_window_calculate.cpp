@@ -4,21 +4,45 @@
 #include "motion/state_code.h"
 #include "platform/decimal_separator.h"
 #include "scan/read_positions.h"
+#include "ui/fit_plot.h"
 #include "ui/main_window.h"
+#include "ui/plot/plot_window.h"
 #include "ui/text_window.h"
 
 namespace kestrum {
+namespace {
+
+// Whole positions and their differences as integers, everything else in the
+// general real format.
+std::string CellText(int32_t value, char) { return FormatInt(value); }
+std::string CellText(double value, char separator) { return FormatReal(value, separator); }
+std::string CellText(float value, char separator) { return FormatReal(value, separator); }
+
+}  // namespace
 
 std::optional<std::string> MainWindow::Calculate() {
-  const std::vector<int32_t> positions = ReadPositions(data_memo_->Text());
+  const std::string text = data_memo_->Text();
   document_.StoreSubfile(*this);
   for (ReadOnlyEdit* box : {velocity_box_, accel_box_, friction_box_}) {
     box->SetText("more data needed");
   }
+  const FitOptions options = ChosenFitOptions();
+  if (options.decimal_positions) {
+    return ShowFit(std::span<const double>(ReadDecimalPositions(text)), options);
+  }
+  return ShowFit(std::span<const int32_t>(ReadPositions(text)), options);
+}
+
+template <typename Step>
+std::optional<std::string> MainWindow::ShowFit(std::span<const Step> positions,
+                                               const FitOptions& options) {
+  const bool plot_shown = plot_window_ != nullptr && plot_window_->isVisible();
   const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
-  const std::optional<FitResult> result =
-      FitAndDescribe(positions, move_type_group_->ItemIndex(), axis, DecimalSeparator());
+  const char separator = DecimalSeparator();
+  const auto result =
+      FitAndDescribe(positions, move_type_group_->ItemIndex(), axis, separator, options);
   if (!result) {
+    if (plot_shown) plot_window_->ShowNoResult();
     messages_.ShowMessage("more data needed for this kind of move");
     return std::nullopt;
   }
@@ -26,41 +50,39 @@ std::optional<std::string> MainWindow::Calculate() {
   accel_box_->SetText(result->shown.accel);
   friction_box_->SetText(result->shown.friction);
   FillGrid(positions, result->fit);
+  if (plot_shown) plot_window_->ShowMotion(PlotOfFit(positions, *result, separator));
   return result->code;
 }
 
 // Empties every data row before resizing, so nothing of a longer earlier
 // result remains.
-void MainWindow::FillGrid(std::span<const int32_t> positions, const MotionFit& fit) {
+template <typename Step>
+void MainWindow::FillGrid(std::span<const Step> positions, const BasicMotionFit<Step>& fit) {
   for (int row = 1; row < step_grid_->RowCount(); ++row) {
     for (int column = 0; column < 5; ++column) step_grid_->SetCell(column, row, "");
   }
   step_grid_->SetRowCount(static_cast<int>(positions.size()) + 1);
-  const auto fill_ints = [this](int column, std::span<const int32_t> values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      step_grid_->SetCell(column, static_cast<int>(i) + 1, FormatInt(values[i]));
-    }
-  };
   const char separator = DecimalSeparator();
-  const auto fill_reals = [this, separator](int column, std::span<const float> values) {
+  const auto fill = [this, separator](int column, const auto& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-      step_grid_->SetCell(column, static_cast<int>(i) + 1, FormatReal(values[i], separator));
+      step_grid_->SetCell(column, static_cast<int>(i) + 1, CellText(values[i], separator));
     }
   };
-  fill_ints(0, positions);
-  fill_ints(1, fit.vel);
-  fill_ints(2, fit.acc);
-  fill_reals(3, fit.moment);  // empty for a constant move
-  fill_reals(4, fit.mul);
+  fill(0, positions);
+  fill(1, fit.vel);
+  fill(2, fit.acc);
+  fill(3, fit.moment);  // empty for a constant move
+  fill(4, fit.mul);
 }
 
 // After too few positions the boxes' texts go into the code as they stand.
 void MainWindow::ViewCode() {
   const std::optional<std::string> fitted = Calculate();
   const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
-  code_window_->ShowText(fitted ? *fitted
-                                : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
-                                                 friction_box_->Text()));
+  code_window_->ShowText(fitted
+                             ? *fitted
+                             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
+                                              friction_box_->Text(), ChosenFitOptions().trigger));
 }
 
 }  // namespace kestrum

@@ -1,6 +1,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.minimumSize(), window.maximumSize());
   }
 
-  void MenuHasItsItemsWithoutShortcuts() {
+  // Only the plot and the automatic move type have shortcut keys; the Options
+  // are checkable.
+  void MenuHasItsItems() {
     const std::vector<std::pair<const char*, QStringList>> menus = {
         {"file_menu", {"Open", "Save", "Save As", "Exit"}},
-        {"actions_menu", {"Calculate", "View mugen code"}},
+        {"actions_menu", {"Calculate", "View mugen code", "", "Choose move type", "Plot"}},
         {"subfile_menu", {"Add New", "Delete", "Next", "Previous"}},
+        {"options_menu", {"Best fit", "Decimal positions", "Trigger Time = 0"}},
         {"help_menu", {"readme", "About"}}};
+    const std::map<QString, QKeySequence> shortcuts = {{"Choose move type", Qt::Key_F12},
+                                                       {"Plot", Qt::Key_F11}};
     QStringList titles;
     for (const auto& [name, items] : menus) {
       const QMenu& menu = fixture_->Find<QMenu>(name);
@@ -86,11 +92,13 @@ class MainWindowTest : public QObject {
       QStringList texts;
       for (const QAction* item : menu.actions()) {
         texts << item->text();
-        QVERIFY(item->shortcut().isEmpty());
+        const auto shortcut = shortcuts.find(item->text());
+        QCOMPARE(item->shortcut(), shortcut == shortcuts.end() ? QKeySequence() : shortcut->second);
+        QCOMPARE(item->isCheckable(), name == std::string("options_menu"));
       }
       QCOMPARE(texts, items);
     }
-    QCOMPARE(titles, (QStringList{"File", "Actions", "Subfile", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Actions", "Subfile", "Options", "Help"}));
     QVERIFY(!Action("next_subfile_action").isEnabled());
     QVERIFY(!Action("previous_subfile_action").isEnabled());
     QVERIFY(Action("add_new_subfile_action").isEnabled());

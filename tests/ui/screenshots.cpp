@@ -1,7 +1,16 @@
-// Saves PNGs of the three windows: the main window after a Calculate, the
-// code window and the readme window, each shown by its own command. Run from
-// a folder holding kestrum.ini and readme.txt: ui_screenshots OUTPUT_DIR
+// Saves PNGs of the windows: the main window after a Calculate, the code
+// window and the readme window, each shown by its own command, the plot of a
+// slide fitted the classic way and with best fit, and the main window with the
+// Actions and the Options menu open. Run from a folder holding kestrum.ini and readme.txt:
+// ui_screenshots OUTPUT_DIR
+#include <QAction>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +22,7 @@
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
 #include "ui/main_window.h"
+#include "recorded_slide.h"
 #include "ui/text_window.h"
 
 namespace {
@@ -20,6 +30,24 @@ namespace {
 bool Grab(QWidget& window, const QDir& folder, const QString& name) {
   QTest::qWait(300);  // let the window system draw it
   return window.grab().save(folder.filePath(name));
+}
+
+// As it stands on the screen, with its frame and whatever pops up over it.
+bool GrabScreenArea(const QRect& area, const QDir& folder, const QString& name) {
+  QTest::qWait(300);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .save(folder.filePath(name));
+}
+
+// The window with one of its menus dropped down from the menu bar.
+bool GrabMenu(QMainWindow& window, const char* name, const QDir& folder, const QString& file) {
+  auto& menu = *window.findChild<QMenu*>(QLatin1String(name));
+  window.menuBar()->setActiveAction(menu.menuAction());
+  QTest::qWait(300);
+  const bool saved = GrabScreenArea(window.frameGeometry().united(menu.geometry()), folder, file);
+  menu.hide();
+  return saved;
 }
 
 // Grabs the modal window that the command shows, then closes it.
@@ -41,6 +69,9 @@ bool GrabModal(const std::function<void()>& command, const QDir& folder, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The options start unchecked and nothing is written to the user's settings.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   kestrum::QtMessageBox messages;
   kestrum::Application application(argc, argv, messages);
   application.SetTitle(std::string(kestrum::kProgramTitle));
@@ -61,5 +92,22 @@ int main(int argc, char** argv) {
   saved = GrabModal([&] { main_window.ViewCode(); }, folder, QStringLiteral("code.png")) && saved;
   saved =
       GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
+
+  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))->SetText(
+      kestrum::kRecordedSlide);
+  main_window.ShowPlot();
+  auto& plot = *main_window.findChild<QWidget*>(QStringLiteral("plot_window"));
+  saved = QTest::qWaitForWindowExposed(&plot) && saved;
+  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_classic.png")) && saved;
+  main_window.findChild<QAction*>(QStringLiteral("best_fit_action"))->setChecked(true);
+  main_window.Calculate();
+  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_best.png")) && saved;
+  plot.hide();
+
+  main_window.activateWindow();
+  for (const char* menu : {"actions_menu", "options_menu"}) {
+    saved = GrabMenu(main_window, menu, folder, QLatin1String(menu) + QStringLiteral(".png")) &&
+            saved;
+  }
   return saved ? 0 : 1;
 }

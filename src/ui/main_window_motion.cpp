@@ -1,0 +1,74 @@
+// The Options menu, Choose move type and the plot window.
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include "motion/fit_result.h"
+#include "scan/read_positions.h"
+#include "ui/main_window.h"
+#include "ui/option_settings.h"
+#include "ui/plot/plot_window.h"
+
+namespace kestrum {
+
+// Adds to the menus CreateMenu made: Actions gains its motion items, and
+// Options comes before Help.
+void MainWindow::CreateMotionMenuItems() {
+  QMenu& actions = *findChild<QMenu*>(QStringLiteral("actions_menu"));
+  actions.addSeparator();
+  AddAction(actions, QStringLiteral("Choose move type"), "choose_move_type_action",
+            &MainWindow::ChooseMoveType)
+      ->setShortcut(QKeySequence(Qt::Key_F12));
+  AddAction(actions, QStringLiteral("Plot"), "plot_action", &MainWindow::ShowPlot)
+      ->setShortcut(QKeySequence(Qt::Key_F11));
+
+  auto* options = new QMenu(QStringLiteral("Options"), this);
+  options->setObjectName(QStringLiteral("options_menu"));
+  menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("help_menu"))->menuAction(), options);
+  best_fit_action_ = AddOption(*options, QStringLiteral("Best fit"), "best_fit");
+  decimal_positions_action_ =
+      AddOption(*options, QStringLiteral("Decimal positions"), "decimal_positions");
+  time_trigger_action_ = AddOption(*options, QStringLiteral("Trigger Time = 0"), "time_trigger");
+}
+
+// Checked as last saved; a change by the user is saved at once. Named after
+// its settings key with "_action".
+QAction* MainWindow::AddOption(QMenu& menu, const QString& caption, const char* key) {
+  QAction* option = menu.addAction(caption);
+  option->setObjectName(QLatin1String(key) + QStringLiteral("_action"));
+  option->setCheckable(true);
+  option->setChecked(ReadOption(key));
+  // Unlike toggled, triggered does not follow setChecked.
+  connect(option, &QAction::triggered, this, [key](bool on) { WriteOption(key, on); });
+  return option;
+}
+
+FitOptions MainWindow::ChosenFitOptions() const {
+  FitOptions options;
+  if (best_fit_action_->isChecked()) options.method = FitMethod::kBest;
+  options.decimal_positions = decimal_positions_action_->isChecked();
+  if (time_trigger_action_->isChecked()) options.trigger = InitTrigger::kTimeZero;
+  return options;
+}
+
+// With too few positions for every move type the selection stays, and
+// Calculate says so.
+void MainWindow::ChooseMoveType() {
+  const std::string text = data_memo_->Text();
+  const FitOptions options = ChosenFitOptions();
+  const std::optional<MoveType> move =
+      options.decimal_positions ? kestrum::ChooseMoveType(ReadDecimalPositions(text), options)
+                                : kestrum::ChooseMoveType(ReadPositions(text), options);
+  if (move) move_type_group_->SetItemIndex(*move);
+  Calculate();
+}
+
+// Calculates first, so that the plot shows the data in the memo.
+void MainWindow::ShowPlot() {
+  if (plot_window_ == nullptr) plot_window_ = new PlotWindow(messages_, dialogs_, *this);
+  plot_window_->show();
+  plot_window_->raise();
+  plot_window_->activateWindow();
+  Calculate();
+}
+
+}  // namespace kestrum

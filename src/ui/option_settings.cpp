@@ -1,0 +1,23 @@
+#include "ui/option_settings.h"
+
+#include <QSettings>
+
+namespace kestrum {
+namespace {
+
+// Named here rather than by the application object, so tests and benchmarks
+// read and write the program's own file.
+QSettings ProgramSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kestrum"),
+                   QStringLiteral("kestrum"));
+}
+
+QString OptionKey(const char* key) { return QStringLiteral("Options/") + QLatin1String(key); }
+
+}  // namespace
+
+bool ReadOption(const char* key) { return ProgramSettings().value(OptionKey(key), false).toBool(); }
+
+void WriteOption(const char* key, bool on) { ProgramSettings().setValue(OptionKey(key), on); }
+
+}  // namespace kestrum

@@ -1,0 +1,187 @@
+// Choose move type and the plot window, driven from the main window.
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kestrum_test_main.h"
+#include "recorded_slide.h"
+#include "support/window_fixture.h"
+#include "ui/plot/plot_window.h"
+
+using namespace kestrum;
+
+namespace {
+
+const std::string kShortMessage = "more data needed for this kind of move";
+
+// The largest |replay - recorded| read off the chart.
+double Deviation(const QXYSeries& recorded, const QXYSeries& replay) {
+  double deviation = 0;
+  for (int i = 0; i < recorded.count(); ++i) {
+    deviation = std::max(deviation, std::abs(replay.at(i).y() - recorded.at(i).y()));
+  }
+  return deviation;
+}
+
+}  // namespace
+
+class MotionActionsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> settings_folder_;
+  std::unique_ptr<WindowFixture> fixture_;
+
+  QAction& Action(const char* name) { return fixture_->Find<QAction>(name); }
+  RadioGroup& MoveTypeGroup() { return fixture_->Find<RadioGroup>("move_type_group"); }
+  void SetData(const char* data) { fixture_->Find<Memo>("data_memo").SetText(data); }
+  std::string BoxText(const char* name) { return fixture_->Find<ReadOnlyEdit>(name).Text(); }
+  PlotWindow& Plot() { return fixture_->Find<PlotWindow>("plot_window"); }
+  QChart& Chart() { return *FindChild<QChartView>(Plot(), "plot_view").chart(); }
+  const QXYSeries& Series(const char* name) { return FindChild<QXYSeries>(Chart(), name); }
+
+ private slots:
+  // Options are chosen in some tests: its setting stays in their own folder.
+  void init() {
+    settings_folder_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder_->path());
+    fixture_ = std::make_unique<WindowFixture>();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture_->Window()));
+  }
+  void cleanup() {
+    fixture_.reset();
+    settings_folder_.reset();
+  }
+
+  void ChoosesTheClosestMoveType_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("best_fit");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<std::string>("velocity");
+    const QString frictioned = "0\r\n8\r\n12\r\n14";
+    const QString accelerated = "0\r\n3\r\n8\r\n15\r\n24";
+    const QString constant = "0\r\n3\r\n6\r\n9\r\n12";
+    for (const bool best : {false, true}) {
+      const char* method = best ? "best" : "classic";
+      QTest::addRow("frictioned, %s", method) << frictioned << best << 0 << std::string("16");
+      QTest::addRow("accelerated, %s", method) << accelerated << best << 1 << std::string("1");
+      QTest::addRow("constant, %s", method) << constant << best << 2 << std::string("3");
+    }
+  }
+  // Starting from another item each time; the choice goes into the subfile
+  // as Calculate stores it.
+  void ChoosesTheClosestMoveType() {
+    QFETCH(QString, data);
+    QFETCH(bool, best_fit);
+    QFETCH(int, chosen);
+    if (best_fit) Action("best_fit_action").trigger();
+    SetData(data.toLatin1().constData());
+    MoveTypeGroup().SetItemIndex((chosen + 1) % 3);
+    Action("choose_move_type_action").trigger();
+    QCOMPARE(MoveTypeGroup().ItemIndex(), chosen);
+    QTEST(BoxText("velocity_box"), "velocity");
+    QVERIFY(fixture_->Messages().empty());
+    Action("add_new_subfile_action").trigger();
+    Action("previous_subfile_action").trigger();
+    QCOMPARE(MoveTypeGroup().ItemIndex(), chosen);
+  }
+
+  void ChoosingWithTooFewPositionsKeepsTheSelection() {
+    SetData("5");
+    MoveTypeGroup().SetItemIndex(1);
+    Action("choose_move_type_action").trigger();
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 1);
+    QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
+    QCOMPARE(BoxText("velocity_box"), std::string("more data needed"));
+  }
+
+  // Markers for the recorded positions, the replay of the boxes' values, and
+  // a caption whose deviation is the one the chart shows.
+  void PlotShowsTheLastCalculate_data() {
+    QTest::addColumn<bool>("best_fit");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("classic") << false << "frictioned move, classic fit, deviation 10.6218070983887";
+    QTest::newRow("best") << true << "frictioned move, best fit, deviation ";
+  }
+  void PlotShowsTheLastCalculate() {
+    QFETCH(bool, best_fit);
+    QFETCH(QString, caption);
+    if (best_fit) Action("best_fit_action").trigger();
+    SetData(kRecordedSlide);
+    Action("plot_action").trigger();
+    QVERIFY(Plot().isVisible());
+    QVERIFY(!Plot().isModal());
+    const QXYSeries& recorded = Series("recorded_series");
+    const QXYSeries& replay = Series("replay_series");
+    QCOMPARE(recorded.count(), 17);
+    QCOMPARE(replay.count(), 17);
+    QCOMPARE(recorded.at(0), QPointF(0, 0));
+    QCOMPARE(recorded.at(16), QPointF(16, 74));
+    QCOMPARE(replay.at(0), QPointF(0, 0));
+    const double velocity = std::stod(BoxText("velocity_box"));
+    const double friction = std::stod(BoxText("friction_box"));
+    QVERIFY(std::abs(replay.at(1).y() - velocity * friction) < 1e-4);
+    QVERIFY2(Chart().title().startsWith(caption), qPrintable(Chart().title()));
+    const double shown = Chart().title().section(' ', -1).toDouble();
+    QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 1e-4);
+    QVERIFY(best_fit ? shown < 3 : shown > 10);
+  }
+
+  void PlotFollowsEveryCalculate() {
+    SetData(kRecordedSlide);
+    Action("plot_action").trigger();
+    SetData("0\r\n3\r\n8\r\n15");
+    MoveTypeGroup().SetItemIndex(1);
+    Action("calculate_action").trigger();
+    QCOMPARE(Series("recorded_series").count(), 4);
+    QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
+    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
+    SetData("7");
+    Action("calculate_action").trigger();
+    QCOMPARE(Chart().title(), QStringLiteral("more data needed"));
+    QCOMPARE(Series("recorded_series").count(), 0);
+    QCOMPARE(Series("replay_series").count(), 0);
+  }
+
+  void PlotKeepsTheFractions() {
+    Action("decimal_positions_action").trigger();
+    SetData("0\r\n2.5\r\n6\r\n10.5");
+    MoveTypeGroup().SetItemIndex(1);
+    Action("plot_action").trigger();
+    QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
+    QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
+    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
+  }
+
+  // Closed, it is left alone; Plot shows it again with the memo's data.
+  void PlotShowsTheMemoAgain() {
+    SetData(kRecordedSlide);
+    Action("plot_action").trigger();
+    Plot().close();
+    SetData("0\r\n8\r\n12\r\n14");
+    Action("calculate_action").trigger();
+    QCOMPARE(Series("recorded_series").count(), 17);
+    Action("plot_action").trigger();
+    QVERIFY(Plot().isVisible());
+    QCOMPARE(Series("recorded_series").count(), 4);
+  }
+
+  void FunctionKeysRunTheItems() {
+    SetData("0\r\n3\r\n6\r\n9");
+    QTest::keyClick(&fixture_->Window(), Qt::Key_F12);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), 2);
+    QTest::keyClick(&fixture_->Window(), Qt::Key_F11);
+    QVERIFY(Plot().isVisible());
+    QCOMPARE(Series("recorded_series").count(), 4);
+  }
+};
+
+KESTRUM_TEST_MAIN(MotionActionsTest)
+#include "motion_actions_test.moc"
