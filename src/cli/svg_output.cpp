@@ -176,9 +176,7 @@ SvgPlot Plot(const BasicFitReport<Step>& report, std::string_view heading) {
   const BasicFitResult<Step>& result = report.result;
   SvgPlot plot;
   if (!heading.empty()) plot.title.append(heading).append(": ");
-  plot.title.append(MoveTypeName(result.move)).append(" move, ");
-  plot.title.append(FitMethodName(result.method)).append(" fit, deviation ");
-  plot.title.append(FormatReal(result.deviation, '.'));
+  plot.title.append(FitTitle(result.move, result.method, result.deviation, '.'));
   plot.recorded.assign(report.positions.begin(), report.positions.end());
   plot.replay = ReplayPositions(std::span<const Step>(report.positions), result.values);
   return plot;

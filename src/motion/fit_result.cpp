@@ -117,4 +117,10 @@ std::optional<MoveType> ChooseMoveType(std::span<const double> positions,
   return Choose(positions, options);
 }
 
+std::string FitTitle(MoveType move, FitMethod method, float deviation, char separator) {
+  std::string title = MoveTypeName(move);
+  title.append(" move, ").append(FitMethodName(method)).append(" fit, deviation ");
+  return title.append(FormatReal(deviation, separator));
+}
+
 }  // namespace kestrum

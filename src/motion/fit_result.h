@@ -56,6 +56,10 @@ std::optional<DecimalFitResult> FitAndDescribeClosestMove(std::span<const double
                                                           std::string_view axis, char separator,
                                                           const FitOptions& options = {});
 
+// "<move> move, <method> fit, deviation <d>", the deviation in the general
+// real format with the given separator: how a plot of the fit is titled.
+std::string FitTitle(MoveType move, FitMethod method, float deviation, char separator);
+
 // The move type FitAndDescribeClosestMove picks.
 std::optional<MoveType> ChooseMoveType(std::span<const int32_t> positions,
                                        const FitOptions& options = {});

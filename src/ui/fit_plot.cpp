@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "motion/real_format.h"
 #include "motion/replay.h"
 
 namespace kestrum {
@@ -13,12 +12,9 @@ template <typename Step>
 MotionPlot Plot(std::span<const Step> positions, const BasicFitResult<Step>& result,
                 char separator) {
   const std::vector<float> replayed = ReplayPositions(positions, result.values);
-  std::string caption = MoveTypeName(result.move) + " move, " +
-                        std::string(FitMethodName(result.method)) + " fit, deviation " +
-                        FormatReal(result.deviation, separator);
   return {{positions.begin(), positions.end()},
           {replayed.begin(), replayed.end()},
-          std::move(caption)};
+          FitTitle(result.move, result.method, result.deviation, separator)};
 }
 
 }  // namespace
