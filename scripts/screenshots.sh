@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Saves PNGs of the main window after a Calculate, of the code window and of
-# the readme window, drawn on a virtual X display: scripts/screenshots.sh [DIR]
+# Saves PNGs of the main window after a Calculate, of the code window, of the
+# readme window and of the question about unsaved changes, drawn on a virtual
+# X display, and of the real program's main window under a window manager
+# after File > Open with a name the completer lists: scripts/screenshots.sh [DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
@@ -9,4 +11,5 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 mkdir -p "$out"
 cd "$root"  # kestrum.ini and readme.txt
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/tests/ui/ui_screenshots" "$out"
-echo "saved main.png, code.png and readme.png in $out"
+bash "$root/tests/ui/window_manager_test.sh" "$root/build/src/app/kestrum" "$out/after_open.png"
+echo "saved main.png, code.png, readme.png, question.png and after_open.png in $out"

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth desktop-file-utils
+  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth openbox xdotool x11-utils imagemagick
+  desktop-file-utils
   clang libclang-rt-14-dev hyperfine)
 
 missing=()

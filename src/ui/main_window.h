@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -30,7 +31,8 @@ class TextWindow;
 // trailing underscore), which is how tests and accessibility tools find them.
 class MainWindow : public QMainWindow, private TSubfileEditor {
  public:
-  // Without "kestrum.ini" the application is terminated.
+  // Without "kestrum.ini" the application is terminated. Centred on the
+  // screen, frame included, when shown.
   MainWindow(MessageBox& messages, FileDialogs& dialogs);
 
   // The code and readme windows, created after this one.
@@ -44,7 +46,10 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   void PreviousSubfile();
   void AddNewSubfile();
   void DeleteSubfile();
+  // Open, Exit, closing the window and a dropped document first ask whether
+  // to save changes made since the document was last opened or saved.
   void OpenDocument();
+  void OpenDroppedDocument(const std::string& path);
   void SaveDocument();
   void SaveDocumentAs();
   void Exit();
@@ -57,15 +62,21 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
  private:
   void CreateControls();
   void CreateMenu();
-  // A menu item named for tests and tools, running the command.
+  // A menu item named for tests and tools, running the command; its shortcut
+  // works exactly while it is enabled.
   template <class Command>
-  QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command);
+  QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command,
+                     const QKeySequence& shortcut = {});
   void SetTabOrder();
   void SetGridHeaders();
   void ShowNewDocument();
   void FillGrid(std::span<const int32_t> positions, const TMotionFit& fit);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
+  void OpenFile(const std::string& path);
+  // With changes, asks "Save changes to NAME?"; false when the command is to
+  // stop: Cancel, or a save that failed or was cancelled.
+  bool SettleChanges();
 
   // TSubfileEditor: what the document reads from and shows in the window.
   std::string MemoText() const override;
@@ -100,6 +111,9 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
 
   // The document and the results of the last fit.
   TFileNames names_;
+  // Memo edits, move type choices, Add New and Delete since the last Open,
+  // Save or Save As.
+  bool has_changes_ = false;
   int32_t position_count_ = 0;
   TSubfileSet document_;
   float velocity_ = 0;

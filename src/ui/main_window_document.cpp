@@ -14,22 +14,53 @@ void MainWindow::NextSubfile() { document_.Next(*this, names_.DocumentName); }
 
 void MainWindow::PreviousSubfile() { document_.Previous(*this, names_.DocumentName); }
 
-void MainWindow::AddNewSubfile() { document_.AddNew(*this, names_.DocumentName); }
+void MainWindow::AddNewSubfile() {
+  document_.AddNew(*this, names_.DocumentName);
+  has_changes_ = true;
+}
 
-void MainWindow::DeleteSubfile() { document_.Delete(*this, names_.DocumentName); }
+void MainWindow::DeleteSubfile() {
+  document_.Delete(*this, names_.DocumentName);
+  has_changes_ = true;
+}
 
 // A stored move type outside the items so survives being shown.
 void MainWindow::StoreChosenMoveType() {
   document_.MoveTypeClick(move_type_group_->ItemIndex());
+  has_changes_ = true;
+}
+
+bool MainWindow::SettleChanges() {
+  if (!has_changes_) return true;
+  switch (messages_.Ask("Save changes to " + names_.DocumentName + "?")) {
+    case Answer::kYes:
+      SaveDocument();
+      return !has_changes_;
+    case Answer::kNo:
+      return true;
+    case Answer::kCancel:
+      break;
+  }
+  return false;
+}
+
+void MainWindow::OpenDocument() {
+  if (!SettleChanges()) return;
+  const std::optional<std::string> chosen = dialogs_.OpenFileName();
+  if (chosen) OpenFile(*chosen);
+}
+
+void MainWindow::OpenDroppedDocument(const std::string& path) {
+  if (SettleChanges()) OpenFile(path);
 }
 
 // The window is not stored first: unsaved edits of the shown subfile go.
-void MainWindow::OpenDocument() {
-  const std::optional<std::string> chosen = dialogs_.OpenFileName();
-  if (!chosen) return;
-  if (!kestrum::OpenDocument(*chosen, document_, names_, *this)) {
+void MainWindow::OpenFile(const std::string& path) {
+  if (!kestrum::OpenDocument(path, document_, names_, *this)) {
     messages_.ShowMessage("Can't open file");
+    return;
   }
+  has_changes_ = false;
 }
 
 void MainWindow::SaveDocumentAs() {
@@ -37,7 +68,9 @@ void MainWindow::SaveDocumentAs() {
   if (!chosen) return;
   if (!kestrum::SaveDocumentAs(*chosen, document_, names_, *this)) {
     messages_.ShowMessage("Can't save to file");
+    return;
   }
+  has_changes_ = false;
 }
 
 void MainWindow::SaveDocument() {
@@ -46,7 +79,11 @@ void MainWindow::SaveDocument() {
     SaveDocumentAs();
     return;
   }
-  if (!kestrum::SaveDocument(document_, names_, *this)) messages_.ShowMessage("Can't Save to file");
+  if (!kestrum::SaveDocument(document_, names_, *this)) {
+    messages_.ShowMessage("Can't Save to file");
+    return;
+  }
+  has_changes_ = false;
 }
 
 std::string MainWindow::MemoText() const { return data_memo_->Text(); }

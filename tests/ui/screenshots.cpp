@@ -1,6 +1,7 @@
 // Saves PNGs of the three windows: the main window after a Calculate, the
-// code window and the readme window, each shown by its own command. Run from
-// a folder holding kestrum.ini and readme.txt: ui_screenshots OUTPUT_DIR
+// code window and the readme window, each shown by its own command, and of the
+// question that Open asks after a change. Run from a folder holding
+// kestrum.ini and readme.txt: ui_screenshots OUTPUT_DIR
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
+#include "platform/radio_group.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 
@@ -61,5 +63,8 @@ int main(int argc, char** argv) {
   saved = GrabModal([&] { main_window.ViewCode(); }, folder, QStringLiteral("code.png")) && saved;
   saved =
       GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
+  main_window.findChild<kestrum::RadioGroup*>(QStringLiteral("move_type_group"))->Item(0)->click();
+  saved = GrabModal([&] { main_window.OpenDocument(); }, folder, QStringLiteral("question.png")) &&
+          saved;
   return saved ? 0 : 1;
 }

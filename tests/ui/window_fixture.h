@@ -48,6 +48,8 @@ class WindowFixture {
 
   // What the recorded message box was asked to show, in order.
   const std::vector<std::string>& Messages() const { return recorded_messages_.messages; }
+  // Its questions and the answers it is to give.
+  RecordedMessages& Recorded() { return recorded_messages_; }
   ScriptedFileDialogs& Dialogs() { return scripted_dialogs_; }
 
   // A path in the working directory, in the file system's encoding.
