@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
-# Runs the desktop program on a virtual X display under a real window manager
-# (openbox) and asks the X server, not Qt, what is on the screen:
+# Runs the desktop program on an X display with a window manager (run it
+# through under_window_manager.sh) and asks the X server, not Qt, what is on
+# the screen:
 #   - the main window is centred on the screen, frame included;
 #   - after File > Open with a typed name that the dialog's completer lists,
 #     no window of the program but the main window is left mapped;
 #   - the readme and code windows are 435 x 300 with their frame, at 200, 108,
 #     on their first and their second showing.
-# window_manager_test.sh PROGRAM [SCREENSHOT.png]; exits 77 (skipped) without
-# xvfb-run, openbox, xdotool or the X11 utilities.
+# window_manager_test.sh PROGRAM [SCREENSHOT.png]: the screenshot shows the
+# main window after Open.
 set -euo pipefail
-
-if [[ ${1:-} != --inner ]]; then
-  for tool in xvfb-run openbox xdotool xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-  done
-  exec timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$@"
-fi
-shift
 program=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
 
@@ -42,11 +35,6 @@ cd "$folder"
 : >kestrum.ini
 printf 'readme\r\n' >readme.txt
 document >match.adp
-
-# Openbox runs the start-up command once it manages windows.
-openbox --startup "touch $folder/managing" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -e managing ]] && break; sleep 0.1; done
 
 XDG_CONFIG_HOME=$folder/config "$program" >/dev/null 2>&1 &
 program_pid=$!
