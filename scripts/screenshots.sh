@@ -11,5 +11,6 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 mkdir -p "$out"
 cd "$root"  # kestrum.ini and readme.txt
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/tests/ui/ui_screenshots" "$out"
-bash "$root/tests/ui/under_window_manager.sh" bash "$root/tests/ui/window_manager_test.sh" "$root/build/src/app/kestrum" "$out/after_open.png"
+bash "$root/tests/ui/under_window_manager.sh" bash "$root/tests/ui/window_manager_test.sh" \
+  "$root/build/src/app/kestrum" "$out/after_open.png"
 echo "saved main.png, code.png, readme.png, question.png and after_open.png in $out"

@@ -144,15 +144,16 @@ class MainWindowTest : public QObject {
     if (!fixture_->Window().isVisible()) happened << "closed";
     if (fixture_->Find<ReadOnlyEdit>("velocity_box").Text() == "1") happened << "fitted";
     if (code_window) happened << "code window";
-    happened << "subfile " +
-                    QString::fromStdString(fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text());
+    const std::string subfile = fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text();
+    happened << "subfile " + QString::fromStdString(subfile);
     QCOMPARE(happened.join(", "), result);
   }
 
   // Centred frame included; only a window manager gives a frame.
   void WindowIsCentredWithItsFrame() {
     const MainWindow& window = fixture_->Window();
-    const QPoint off = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    const QPoint off =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
     QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 px off").arg(off.x()).arg(off.y())));
   }

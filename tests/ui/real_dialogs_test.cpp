@@ -115,7 +115,8 @@ class RealDialogsTest : public QObject {
       }
       seen = CloseBox(window, Qt::Key_unknown);
       if (press == QStringLiteral("Enter") || press == QStringLiteral("Esc")) {
-        QTest::keyClick(question, press == QStringLiteral("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+        const bool enter = press == QStringLiteral("Enter");
+        QTest::keyClick(question, enter ? Qt::Key_Return : Qt::Key_Escape);
         return;
       }
       for (QAbstractButton* button : question->buttons()) {

@@ -176,7 +176,8 @@ class UnsavedChangesTest : public QObject {
     if (opens) {
       QCOMPARE(Caption(), "Kestrum 1.5 : " + (goes_on ? other : path));
       QCOMPARE(DataMemo().Text(), std::string(goes_on ? "0" : "07"));
-      QCOMPARE(fixture_->Dialogs().open_count, command == QStringLiteral("open") && goes_on ? 1 : 0);
+      const bool dialog = command == QStringLiteral("open") && goes_on;
+      QCOMPARE(fixture_->Dialogs().open_count, dialog ? 1 : 0);
     } else {
       QCOMPARE(fixture_->Window().isVisible(), !goes_on);
     }
@@ -219,7 +220,7 @@ class UnsavedChangesTest : public QObject {
     QCOMPARE(ReadBytes(fixture_->Path("new.adp")) != "(none)", goes_on);
     if (command == QStringLiteral("open")) {
       QCOMPARE(fixture_->Dialogs().open_count, goes_on ? 1 : 0);
-      QCOMPARE(Caption(), goes_on ? "Kestrum 1.5 : " + other : std::string("Kestrum 1.5 : New File"));
+      QCOMPARE(Caption(), "Kestrum 1.5 : " + (goes_on ? other : std::string("New File")));
     } else {
       QCOMPARE(fixture_->Window().isVisible(), !goes_on);
     }

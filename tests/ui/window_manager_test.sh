@@ -104,8 +104,13 @@ dialog=$(wait_window 'Open')
 [[ -n $dialog ]] || { echo "FAIL: no open dialog"; exit 1; }
 activate "$dialog"
 xdotool type --delay 20 "$folder/mat"
-sleep 0.5
-listed=$(mapped_windows | grep -cvx -e "$main" -e "$dialog" || true)
+# The dialog reads the folder in the background before its completer lists.
+listed=0
+for _ in $(seq 50); do
+  listed=$(mapped_windows | grep -cvx -e "$main" -e "$dialog" || true)
+  ((listed > 0)) && break
+  sleep 0.1
+done
 ((listed > 0)) || fail "the completer showed no list for the typed name"
 xdotool type --delay 20 "ch.adp"
 sleep 0.3
@@ -118,9 +123,9 @@ opened=$(wait_window "Kestrum 1.5 : $folder/match.adp")
 sleep 0.5
 left_over=$(mapped_windows | grep -vx "$main" || true)
 for id in $left_over; do
-  fail "window $(printf '0x%x' "$id") of the program still mapped after Open: $(xwininfo -id "$id" |
-    awk '/Width:/ {w=$2} /Height:/ {h=$2} /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    END {print w "x" h " at " x ", " y}')"
+  fail "window $(printf '0x%x' "$id") of the program still mapped after Open:" \
+    "$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2}
+      /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print w "x" h " at " x ", " y}')"
 done
 if [[ -n $screenshot ]]; then
   read -r left top width height < <(frame_of "$main")
