@@ -40,10 +40,21 @@ XDG_CONFIG_HOME=$folder/config "$program" >/dev/null 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
-# The first window whose whole title matches, waited for up to 10 s.
-wait_window() { timeout 10 xdotool search --sync --name "^$1\$" | head -1 || true; }
+# The first window whose whole title matches, waited for up to 10 s. A search
+# fails when a window goes while the tree is read: it is tried again.
+wait_window() {
+  local found
+  for _ in $(seq 100); do
+    found=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n $found ]] && { echo "$found"; return; }
+    sleep 0.1
+  done
+}
 wait_gone() {
-  for _ in $(seq 100); do xdotool search --name "^$1\$" >/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 100); do
+    [[ -z $(xdotool search --name "^$1\$" 2>/dev/null || true) ]] && return 0
+    sleep 0.1
+  done
   return 1
 }
 # "left top width height" of the frame the window manager put around a window,
@@ -59,13 +70,28 @@ frame_of() {
   xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
-# The program's windows that are mapped and viewable, one id a line.
+# The program's windows that are mapped and viewable, one id a line; a window
+# may go while the tree is read.
 mapped_windows() {
   local id
-  for id in $(xwininfo -root -tree | awk '$1 ~ /^0x/ {print $1}'); do
+  for id in $(xwininfo -root -tree 2>/dev/null | awk '$1 ~ /^0x/ {print $1}'); do
     [[ $(xprop -id "$id" _NET_WM_PID 2>/dev/null) == *" = $program_pid" ]] || continue
-    if [[ $(xwininfo -id "$id") == *"Map State: IsViewable"* ]]; then printf '%d\n' "$id"; fi
+    if [[ $(xwininfo -id "$id" 2>/dev/null) == *"Map State: IsViewable"* ]]; then
+      printf '%d\n' "$id"
+    fi
   done
+}
+# Those but the main window and the open dialog: menus and lists.
+popups() { mapped_windows | grep -vx -e "$main" -e "${dialog:-0}" || true; }
+# Waits up to 10 s for a popup other than the one given.
+wait_popup_other_than() {
+  local shown
+  for _ in $(seq 100); do
+    shown=$(popups)
+    [[ -n $shown && $shown != "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 # Gives a window the keyboard focus.
 activate() {
@@ -74,13 +100,17 @@ activate() {
   sleep 0.2
 }
 # Chooses a menu item of the main window: a click on File, Right to reach the
-# menu, Down to reach the item.
+# menu (which then has its first item active), Down to reach the item.
 menu_item() {
   activate "$main"
   xdotool mousemove --window "$main" 12 10 click 1
-  sleep 0.3
-  local i
-  for ((i = 0; i < $1; i++)); do xdotool key Right; sleep 0.1; done
+  wait_popup_other_than "" || fail "no menu opened"
+  local i shown
+  for ((i = 0; i < $1; i++)); do
+    shown=$(popups)
+    xdotool key Right
+    wait_popup_other_than "$shown" || fail "no next menu opened"
+  done
   for ((i = 0; i < $2; i++)); do xdotool key Down; done
   xdotool key Return
 }
@@ -105,18 +135,12 @@ dialog=$(wait_window 'Open')
 activate "$dialog"
 xdotool type --delay 20 "$folder/mat"
 # The dialog reads the folder in the background before its completer lists.
-listed=0
-for _ in $(seq 50); do
-  listed=$(mapped_windows | grep -cvx -e "$main" -e "$dialog" || true)
-  ((listed > 0)) && break
-  sleep 0.1
-done
-((listed > 0)) || fail "the completer showed no list for the typed name"
+wait_popup_other_than "" || fail "the completer showed no list for the typed name"
 xdotool type --delay 20 "ch.adp"
 sleep 0.3
 xdotool key Return
 sleep 0.3
-xdotool search --name '^Open$' >/dev/null && xdotool key Return
+[[ -n $(xdotool search --name '^Open$' 2>/dev/null || true) ]] && xdotool key Return
 wait_gone 'Open' || fail "the open dialog stayed"
 opened=$(wait_window "Kestrum 1.5 : $folder/match.adp")
 [[ -n $opened ]] || fail "the document was not opened"
