@@ -104,12 +104,12 @@ activate() {
 menu_item() {
   activate "$main"
   xdotool mousemove --window "$main" 12 10 click 1
-  wait_popup_other_than "" || fail "no menu opened"
+  wait_popup_other_than "" || { fail "no menu opened"; return 1; }
   local i shown
   for ((i = 0; i < $1; i++)); do
     shown=$(popups)
     xdotool key Right
-    wait_popup_other_than "$shown" || fail "no next menu opened"
+    wait_popup_other_than "$shown" || { fail "no next menu opened"; return 1; }
   done
   for ((i = 0; i < $2; i++)); do xdotool key Down; done
   xdotool key Return
@@ -129,7 +129,7 @@ off_y=$((2 * top + height - screen_height))
   fail "main window not centred: its frame's centre is $((off_x / 2)), $((off_y / 2)) px off"
 
 # File > Open, a typed name the completer lists, accepted.
-menu_item 0 1
+menu_item 0 1 || true
 dialog=$(wait_window 'Open')
 [[ -n $dialog ]] || { echo "FAIL: no open dialog"; exit 1; }
 activate "$dialog"
@@ -162,7 +162,7 @@ fi
 check_text_window() {
   local title=$1 showing id
   for showing in first second; do
-    menu_item "$2" "$3"
+    menu_item "$2" "$3" || return 0
     id=$(wait_window "$title")
     [[ -n $id ]] || { fail "no $title window on its $showing showing"; return; }
     sleep 0.5
