@@ -13,7 +13,7 @@
 #include "ratio_reporter.h"
 #include "document/file_io.h"
 #include "document/positions_file.h"
-#include "document/subfile_set.h"
+#include "document/document.h"
 
 namespace kestrum {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 constexpr int SubfileCount = 100000;
 constexpr std::size_t TextSize = 99;  // 100 bytes with the NUL
 
-class TNoEditor : public TSubfileEditor {
+class NoEditor : public SubfileEditor {
  public:
   std::string MemoText() const override { return {}; }
   void SetMemoText(const std::string&) override {}
@@ -31,11 +31,11 @@ class TNoEditor : public TSubfileEditor {
   void SetPreviousEnabled(bool) override {}
   void SetAddNewEnabled(bool) override {}
   void SetSubfileNumber(const std::string&) override {}
-  void SetCaption(const std::string&) override {}
+  void SetDocumentName(const std::string&) override {}
 };
 
-std::vector<TSubfile> LargeDocument() {
-  std::vector<TSubfile> subfiles(SubfileCount);
+std::vector<Subfile> LargeDocument() {
+  std::vector<Subfile> subfiles(SubfileCount);
   for (int i = 0; i < SubfileCount; ++i) {
     std::string text;
     for (int step = 0; text.size() < TextSize; ++step) {
@@ -47,72 +47,72 @@ std::vector<TSubfile> LargeDocument() {
   return subfiles;
 }
 
-struct TFixture {
-  TFixture() {
+struct Fixture {
+  Fixture() {
     std::string name = (std::filesystem::temp_directory_path() / "kestrum-bench-XXXXXX").string();
-    Folder = mkdtemp(name.data());
-    Subfiles = LargeDocument();
-    Bytes = WritePositionsFile(Subfiles);
-    DocumentPath = Folder + "/document.adp";
-    PlainPath = Folder + "/plain.bin";
-    std::FILE* file = std::fopen(DocumentPath.c_str(), "wb");
-    WriteAllBytes(file, Bytes);
+    folder = mkdtemp(name.data());
+    subfiles = LargeDocument();
+    bytes = WritePositionsFile(subfiles);
+    document_path = folder + "/document.adp";
+    plain_path = folder + "/plain.bin";
+    std::FILE* file = std::fopen(document_path.c_str(), "wb");
+    WriteAllBytes(file, bytes);
     std::fclose(file);
   }
-  ~TFixture() { std::filesystem::remove_all(Folder); }
+  ~Fixture() { std::filesystem::remove_all(folder); }
 
-  std::string Folder;
-  std::vector<TSubfile> Subfiles;
-  std::string Bytes;
-  std::string DocumentPath;
-  std::string PlainPath;
+  std::string folder;
+  std::vector<Subfile> subfiles;
+  std::string bytes;
+  std::string document_path;
+  std::string plain_path;
 };
 
-TFixture& Fixture() {
-  static TFixture fixture;
+Fixture& SharedFixture() {
+  static Fixture fixture;
   return fixture;
 }
 
 void BM_WriteDocument(benchmark::State& state) {
-  const TFixture& f = Fixture();
+  const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    TSafeFile file(f.Folder + "/saved.adp");
-    if (!file.Create() || !file.Commit(WritePositionsFile(f.Subfiles))) {
+    SafeFile file(f.folder + "/saved.adp");
+    if (!file.Create() || !file.Commit(WritePositionsFile(f.subfiles))) {
       state.SkipWithError("save failed");
     }
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
 void BM_WritePlain(benchmark::State& state) {
-  const TFixture& f = Fixture();
+  const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    std::FILE* file = std::fopen(f.PlainPath.c_str(), "wb");
-    std::fwrite(f.Bytes.data(), 1, f.Bytes.size(), file);
+    std::FILE* file = std::fopen(f.plain_path.c_str(), "wb");
+    std::fwrite(f.bytes.data(), 1, f.bytes.size(), file);
     std::fclose(file);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
 // What a durable plain write costs, for comparison with the safe save's fsync.
 void BM_WritePlainSynced(benchmark::State& state) {
-  const TFixture& f = Fixture();
+  const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    std::FILE* file = std::fopen(f.PlainPath.c_str(), "wb");
-    std::fwrite(f.Bytes.data(), 1, f.Bytes.size(), file);
+    std::FILE* file = std::fopen(f.plain_path.c_str(), "wb");
+    std::fwrite(f.bytes.data(), 1, f.bytes.size(), file);
     std::fflush(file);
     fsync(fileno(file));
     std::fclose(file);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
 void BM_ReadDocument(benchmark::State& state) {
-  const TFixture& f = Fixture();
+  const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    std::optional<std::vector<TSubfile>> subfiles;
+    std::optional<std::vector<Subfile>> subfiles;
     {
-      const auto bytes = ReadFileBytes(f.DocumentPath);
+      const auto bytes = ReadFileBytes(f.document_path);
       subfiles = ReadPositionsFile(*bytes);
     }
     benchmark::DoNotOptimize(subfiles);
@@ -122,28 +122,28 @@ void BM_ReadDocument(benchmark::State& state) {
     subfiles.reset();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
 void BM_ReadPlain(benchmark::State& state) {
-  const TFixture& f = Fixture();
+  const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    std::string bytes(f.Bytes.size(), '\0');
-    std::FILE* file = std::fopen(f.DocumentPath.c_str(), "rb");
+    std::string bytes(f.bytes.size(), '\0');
+    std::FILE* file = std::fopen(f.document_path.c_str(), "rb");
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     benchmark::DoNotOptimize(bytes);
     if (got != bytes.size()) state.SkipWithError("read failed");
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.Bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
 void BM_AddNew100k(benchmark::State& state) {
-  TNoEditor editor;
+  NoEditor editor;
   for (auto _ : state) {
-    TSubfileSet set;
-    for (int i = 0; i < SubfileCount; ++i) set.AddNew(editor, "New File");
-    benchmark::DoNotOptimize(set.Subfiles.data());
+    Document document;
+    for (int i = 0; i < SubfileCount; ++i) document.AddNew(editor);
+    benchmark::DoNotOptimize(document.Subfiles().data());
   }
 }
 
@@ -158,7 +158,7 @@ BENCHMARK(BM_AddNew100k)->Unit(benchmark::kMillisecond);
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
     std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
     reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
     reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");

@@ -49,7 +49,7 @@ void BM_CalculateOverFullGrid(benchmark::State& state) {
 BENCHMARK(BM_CalculateIntoNewGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateOverFullGrid)->Unit(benchmark::kMillisecond);
 
-void Report(const TRatioReporter& reporter, WindowFixture& fixture) {
+void Report(const RatioReporter& reporter, WindowFixture& fixture) {
   for (const char* name : {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid"}) {
     if (reporter.Has(name)) {
       std::cout << name << ": " << reporter.Time(name) << " ms (goal: under 20 ms)\n";

@@ -76,7 +76,7 @@ BENCHMARK_CAPTURE(BM_StartUp, BareWindow, BARE_WINDOW_PROGRAM)
     ->UseRealTime();
 
 // With repetitions the medians, otherwise the single runs.
-void PrintStartUpRatio(const TRatioReporter& reporter) {
+void PrintStartUpRatio(const RatioReporter& reporter) {
   const std::string kestrum = "BM_StartUp/Kestrum/real_time";
   const std::string bare = "BM_StartUp/BareWindow/real_time";
   const std::string median = "_median";
@@ -91,7 +91,7 @@ void PrintStartUpRatio(const TRatioReporter& reporter) {
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
     std::cout << "Ratio (goal: within 1.5 x the bare window)\n";
     kestrum::PrintStartUpRatio(reporter);
   });

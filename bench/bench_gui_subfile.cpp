@@ -76,7 +76,7 @@ void BM_LeaveLargeSubfile(benchmark::State& state) {
 BENCHMARK(BM_ShowLargeSubfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeaveLargeSubfile)->Unit(benchmark::kMillisecond);
 
-void Report(const TRatioReporter& reporter, TwoSubfileFixture&) {
+void Report(const RatioReporter& reporter, TwoSubfileFixture&) {
   std::cout << "subfile text: " << LargeText().size() << " bytes\n";
   if (reporter.Has("BM_ShowLargeSubfile")) {
     std::cout << "show: " << reporter.Time("BM_ShowLargeSubfile") << " ms (goal: under 50 ms)\n";

@@ -12,16 +12,13 @@
 #include <string>
 
 #include "ratio_reporter.h"
-#include "motion/motion_fit.h"
-#include "motion/real_format.h"
-#include "motion/state_code.h"
-#include "scan/extract_positions.h"
-#include "scan/token_list.h"
+#include "motion/fit_result.h"
+#include "scan/read_positions.h"
 
 namespace kestrum {
 namespace {
 
-constexpr int LineCount = 2500;
+constexpr int kLineCount = 2500;
 
 // A slowing throw, as a maker would paste it: CR LF lines from the memo.
 const std::string& DataText() {
@@ -29,7 +26,7 @@ const std::string& DataText() {
     std::string out;
     double pos = -300;
     double vel = 40;
-    for (int i = 0; i < LineCount; ++i) {
+    for (int i = 0; i < kLineCount; ++i) {
       out += std::to_string(std::lround(pos)) + "\r\n";
       pos += vel;
       vel *= 0.999;
@@ -39,23 +36,16 @@ const std::string& DataText() {
   return text;
 }
 
-struct TPipelineResult {
-  std::string Code;
-  int32_t Positions;
+struct PipelineResult {
+  std::string code;
+  int32_t positions;
 };
 
-TPipelineResult RunPipeline(const std::string& text) {
-  // The command's temporaries: the slots need no clearing.
-  const auto list = std::make_unique_for_overwrite<TTokenList>();
-  const auto positions = std::make_unique_for_overwrite<TPositions>();
-  Clear(*list);
-  ScanText(*list, text.c_str());
-  const int32_t count = ExtractPositions(*list, *positions);
-  const auto fit = FitMotion(std::span<const int32_t>(positions->data(), count), mtFrictioned);
-  if (!fit) return {{}, count};
-  return {BuildStateCode("X", FormatReal(fit->Velocity, '.'), FormatReal(fit->Accel, '.'),
-                         FormatReal(fit->Friction, '.')),
-          count};
+PipelineResult RunPipeline(const std::string& text) {
+  const std::vector<int32_t> positions = ReadPositions(text);
+  const auto count = static_cast<int32_t>(positions.size());
+  std::optional<FitResult> result = FitAndDescribe(positions, kFrictioned, "X", '.');
+  return {result ? std::move(result->code) : std::string(), count};
 }
 
 long BaselinePass(const std::string& text) {
@@ -73,13 +63,13 @@ long BaselinePass(const std::string& text) {
 
 void BM_Pipeline(benchmark::State& state) {
   const std::string& text = DataText();
-  TPipelineResult result;
+  PipelineResult result;
   for (auto _ : state) {
     result = RunPipeline(text);
-    benchmark::DoNotOptimize(result.Code.data());
+    benchmark::DoNotOptimize(result.code.data());
   }
-  if (result.Code.empty()) state.SkipWithError("not enough data");
-  state.counters["positions"] = result.Positions;
+  if (result.code.empty()) state.SkipWithError("not enough data");
+  state.counters["positions"] = result.positions;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
@@ -96,7 +86,7 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMicrosecond);
 }  // namespace kestrum
 
 int main(int argc, char** argv) {
-  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::TRatioReporter& reporter) {
+  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
     if (reporter.Has("BM_Pipeline") && reporter.Has("BM_Baseline")) {
       const double pipeline = reporter.Time("BM_Pipeline");
       std::cout << "pipeline: " << pipeline << " us (goal: under 1000 us), "

@@ -9,19 +9,19 @@
 
 namespace {
 
-using kestrum::TTokenList;
+using kestrum::TokenList;
 
 constexpr std::size_t Megabyte = 1 << 20;
 
 void ScanRepeatedly(benchmark::State& state, const std::string& text) {
-  const auto list = std::make_unique<TTokenList>();
+  const auto list = std::make_unique<TokenList>();
   for (auto _ : state) {
     kestrum::Clear(*list);
     kestrum::ScanText(*list, text.c_str());
-    benchmark::DoNotOptimize(list->Count);
+    benchmark::DoNotOptimize(list->count);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["tokens"] = list->Count;
+  state.counters["tokens"] = list->count;
 }
 
 std::string DataText(int lines) {

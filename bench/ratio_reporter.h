@@ -13,9 +13,9 @@
 
 namespace kestrum {
 
-class TRatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) Times[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -35,10 +35,10 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 // Runs the benchmarks named on the command line, then prints the summary
 // worked out from their times.
 inline int RunBenchmarks(int argc, char** argv,
-                         const std::function<void(const TRatioReporter&)>& summary) {
+                         const std::function<void(const RatioReporter&)>& summary) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
+  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   summary(reporter);
   benchmark::Shutdown();

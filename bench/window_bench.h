@@ -16,7 +16,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "ratio_reporter.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace kestrum {
 
@@ -47,7 +47,7 @@ Fixture& RunningFixture() {
 // it, once its main window is on the screen; then hands the times to report.
 template <class Fixture>
 int RunWindowBenchmarks(int argc, char** argv,
-                        const std::function<void(const TRatioReporter&, Fixture&)>& report) {
+                        const std::function<void(const RatioReporter&, Fixture&)>& report) {
   benchmark::Initialize(&argc, argv);
   UseOffscreenByDefault();
   RecordedMessages errors;
@@ -58,7 +58,7 @@ int RunWindowBenchmarks(int argc, char** argv,
   while (!fixture.Window().windowHandle()->isExposed()) QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   running_fixture<Fixture> = &fixture;
-  TRatioReporter reporter;
+  RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   report(reporter, fixture);
   running_fixture<Fixture> = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/adp_format.h"
 #include "document/positions_file.h"
 
 namespace kestrum {
@@ -17,8 +18,9 @@ inline bool PositionsFileRoundTrips(std::string_view bytes) {
   if (read->empty()) return false;
   const std::string written = WritePositionsFile(*read);
   const std::string_view out = written;
-  if (out.substr(0, 4) != bytes.substr(0, 4) ||
-      out.substr(128) != bytes.substr(128, out.size() - 128)) {
+  constexpr std::size_t kBody = adp::kHeaderSize;
+  if (out.substr(0, adp::kIntSize) != bytes.substr(0, adp::kIntSize) ||
+      out.substr(kBody) != bytes.substr(kBody, out.size() - kBody)) {
     return false;
   }
   const auto again = ReadPositionsFile(written);

@@ -4,39 +4,32 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "scan/extract_positions.h"
-#include "scan/token_list.h"
+#include "scan/read_positions.h"
 
 namespace kestrum {
 
 // Every token has a known kind and a non-empty text within its slot, and
 // there are no more positions than tokens.
 inline bool ScanIsSound(std::string_view input) {
-  // The table is too big for the stack; one serves every call.
-  static const auto list = std::make_unique<TTokenList>();
-  static const auto positions = std::make_unique<TPositions>();
   const std::string text(input);  // NUL-terminated; the scan ends at the first NUL
-  Clear(*list);
-  ScanText(*list, text.c_str());
-  const int32_t count = TokenCount(*list);
-  if (count < 0 || count > MaxTokens) return false;
+  const TokenList& list = ScanTokens(text);
+  const int32_t count = TokenCount(list);
+  if (count < 0 || count > kMaxTokens) return false;
   for (int32_t i = 0; i < count; ++i) {
-    const char* kind = TokenKind(*list, i);
-    const char* token = TokenText(*list, i);
-    const std::size_t kindLength = strnlen(kind, KindSlotSize);
-    const std::size_t tokenLength = strnlen(token, TextSlotSize);
-    if (kindLength == KindSlotSize || tokenLength == TextSlotSize || tokenLength == 0) return false;
-    const std::string_view k(kind, kindLength);
-    const bool isOperator = kindLength == 1 && std::strchr("=+-*/();", kind[0]) != nullptr;
-    if (k != "Delim" && k != "id" && k != "num" && !isOperator) return false;
-    if (isOperator && std::string_view(token, tokenLength) != k) return false;
+    const char* kind = TokenKind(list, i);
+    const char* token = TokenText(list, i);
+    const std::size_t kind_length = strnlen(kind, kKindSlotSize);
+    const std::size_t token_length = strnlen(token, kTextSlotSize);
+    if (kind_length == kKindSlotSize || token_length == kTextSlotSize || token_length == 0) return false;
+    const std::string_view k(kind, kind_length);
+    const bool is_operator = kind_length == 1 && std::strchr("=+-*/();", kind[0]) != nullptr;
+    if (k != "Delim" && k != "id" && k != "num" && !is_operator) return false;
+    if (is_operator && std::string_view(token, token_length) != k) return false;
   }
-  const int32_t found = ExtractPositions(*list, *positions);
-  return found >= 0 && found <= std::min(count, PositionCapacity);
+  return ReadPositions(text).size() <= static_cast<std::size_t>(count);
 }
 
 }  // namespace kestrum

@@ -4,13 +4,13 @@
 
 namespace kestrum::cli {
 
-int RunCat(const TCatArgs& args) {
-  const std::optional<std::vector<TSubfile>> subfiles = LoadDocument(args.Document);
-  if (!subfiles) return ExitFailure;
-  const TSubfile* subfile = SubfileAt(*subfiles, args.Subfile, args.Document);
-  if (!subfile) return ExitFailure;
-  Print(subfile->Text);
-  return ExitOk;
+int RunCat(const CatArgs& args) {
+  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
+  if (!subfiles) return kExitFailure;
+  const Subfile* subfile = SubfileAt(*subfiles, args.subfile, args.document);
+  if (!subfile) return kExitFailure;
+  Print(subfile->text);
+  return kExitOk;
 }
 
 }  // namespace kestrum::cli

@@ -2,78 +2,84 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <sstream>
+
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/number_argument.h"
+#include "cli/standard_output.h"
+#include "kestrum/version.h"
 
 namespace kestrum::cli {
 namespace {
 
-const std::vector<std::string> MoveNames = {"frictioned", "accelerated", "constant"};
+const std::vector<std::string> kMoveNames = {"frictioned", "accelerated", "constant"};
 
-TMoveType MoveFromName(const std::string& name) {
-  return ParseMoveType(name).value_or(mtFrictioned);
+MoveType MoveFromName(const std::string& name) {
+  return ParseMoveType(name).value_or(kFrictioned);
 }
 
-CLI::App* AddFit(CLI::App& app, TFitArgs& args) {
+CLI::App* AddFit(CLI::App& app, FitArgs& args) {
   CLI::App* fit =
       app.add_subcommand("fit", "Fit a data text, or subfiles of a document, and print the result");
-  std::vector<std::string> moves = MoveNames;
+  std::vector<std::string> moves = kMoveNames;
   moves.push_back("auto");
   fit->add_option_function<std::string>(
          "--move",
          [&args](const std::string& name) {
-           args.Move = name == "auto" ? TMoveChoice{true, mtFrictioned}
-                                      : TMoveChoice{false, MoveFromName(name)};
-           args.Output.NameMove = name == "auto";
+           args.move = name == "auto" ? MoveChoice{true, kFrictioned}
+                                      : MoveChoice{false, MoveFromName(name)};
+           args.output.name_move = name == "auto";
          },
          "Move type; auto keeps the one whose replay lands closest (default frictioned, "
          "or a subfile's stored type)")
       ->check(CLI::IsMember(moves));
-  fit->add_option("--axis", args.Output.Axis, "Axis letter of the code")
+  fit->add_option("--axis", args.output.axis, "Axis letter of the code")
       ->check(CLI::IsMember({"X", "Y"}))
       ->capture_default_str();
   fit->add_option_function<std::string>(
          "--output",
          [&args](const std::string& name) {
-           args.Output.Format = name == "table"  ? TOutputFormat::Table
-                                : name == "json" ? TOutputFormat::Json
-                                                 : TOutputFormat::Code;
+           args.output.format = name == "table"  ? OutputFormat::kTable
+                                : name == "json" ? OutputFormat::kJson
+                                                 : OutputFormat::kCode;
          },
          "Output format (default code)")
       ->check(CLI::IsMember({"code", "table", "json"}));
-  const auto setSubfile = [&args](const int64_t& n) { args.Subfile = n; };
+  const auto set_subfile = [&args](const int64_t& n) { args.subfile = n; };
   CLI::Option* subfile = fit->add_option_function<int64_t>(
-      "--subfile", setSubfile, "Fit subfile N (0-based) of the document FILE");
-  subfile->type_name("N");
-  fit->add_flag("--all", args.All, "Fit every subfile of the document FILE")->excludes(subfile);
-  fit->add_option("FILE", args.File, "Data text, or a document; - for standard input")
+      "--subfile", set_subfile, "Fit subfile N (0-based) of the document FILE");
+  subfile->type_name("N")->check(WholeNumber());
+  fit->add_flag("--all", args.all, "Fit every subfile of the document FILE")->excludes(subfile);
+  fit->add_option("FILE", args.file, "Data text, or a document; - for standard input")
       ->capture_default_str();
   return fit;
 }
 
-CLI::App* AddList(CLI::App& app, TListArgs& args) {
+CLI::App* AddList(CLI::App& app, ListArgs& args) {
   CLI::App* list = app.add_subcommand("list", "List the subfiles of a document");
-  list->add_option("DOC", args.Document, "Document (.adp)")->required();
+  list->add_option("DOC", args.document, "Document (.adp)")->required();
   return list;
 }
 
-CLI::App* AddCat(CLI::App& app, TCatArgs& args) {
+CLI::App* AddCat(CLI::App& app, CatArgs& args) {
   CLI::App* cat = app.add_subcommand("cat", "Print the text of one subfile");
-  cat->add_option("DOC", args.Document, "Document (.adp)")->required();
-  cat->add_option("N", args.Subfile, "Subfile number (0-based)")->required();
+  cat->add_option("DOC", args.document, "Document (.adp)")->required();
+  cat->add_option("N", args.subfile, "Subfile number (0-based)")->required()->check(WholeNumber());
   return cat;
 }
 
-CLI::App* AddNew(CLI::App& app, TNewArgs& args) {
+CLI::App* AddNew(CLI::App& app, NewArgs& args) {
   CLI::App* create = app.add_subcommand("new", "Write a document with one subfile per text file");
-  create->add_option("-o", args.Output, "Document to write")->required()->type_name("DOC");
+  create->add_option("-o", args.output, "Document to write")->required()->type_name("DOC");
   create
       ->add_option_function<std::string>(
-          "--move", [&args](const std::string& name) { args.Move = MoveFromName(name); },
+          "--move", [&args](const std::string& name) { args.move = MoveFromName(name); },
           "Move type stored in every subfile (default frictioned)")
-      ->check(CLI::IsMember(MoveNames));
-  create->add_flag("--force", args.Force, "Replace an existing document");
-  create->add_option("TEXTFILE", args.TextFiles,
+      ->check(CLI::IsMember(kMoveNames));
+  create->add_flag("--force", args.force, "Replace an existing document");
+  create->add_option("TEXTFILE", args.text_files,
                      "Data texts; none gives the document of a new window");
   return create;
 }
@@ -82,26 +88,30 @@ CLI::App* AddNew(CLI::App& app, TNewArgs& args) {
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App app("Fits velocity, acceleration and friction to recorded positions", "kestrum-cli");
-  app.set_version_flag("--version", "kestrum-cli 1.5");
+  app.set_version_flag("--version", "kestrum-cli " + std::string(kVersion));
   app.require_subcommand(1);
-  TFitArgs fitArgs;
-  TListArgs listArgs;
-  TCatArgs catArgs;
-  TNewArgs newArgs;
-  const CLI::App* fit = AddFit(app, fitArgs);
-  const CLI::App* list = AddList(app, listArgs);
-  const CLI::App* cat = AddCat(app, catArgs);
-  AddNew(app, newArgs);
+  FitArgs fit_args;
+  ListArgs list_args;
+  CatArgs cat_args;
+  NewArgs new_args;
+  const CLI::App* fit = AddFit(app, fit_args);
+  const CLI::App* list = AddList(app, list_args);
+  const CLI::App* cat = AddCat(app, cat_args);
+  AddNew(app, new_args);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    // Help and the version go to standard output, checked like all output.
+    std::ostringstream out;
     // CLI11 gives each kind of usage error its own status; ours is 2.
-    return app.exit(error) == 0 ? ExitOk : ExitFailure;
+    const int status = app.exit(error, out, std::cerr);
+    WriteStandardOutput(out.str());
+    return status == 0 ? kExitOk : kExitFailure;
   }
-  if (fit->parsed()) return RunFit(fitArgs);
-  if (list->parsed()) return RunList(listArgs);
-  if (cat->parsed()) return RunCat(catArgs);
-  return RunNew(newArgs);
+  if (fit->parsed()) return RunFit(fit_args);
+  if (list->parsed()) return RunList(list_args);
+  if (cat->parsed()) return RunCat(cat_args);
+  return RunNew(new_args);
 }
 
 }  // namespace kestrum::cli

@@ -13,32 +13,32 @@
 
 namespace kestrum::cli {
 
-struct TFitArgs {
-  std::optional<TMoveChoice> Move;  // absent: frictioned, or a subfile's stored type
-  TOutputOptions Output;
-  std::optional<int64_t> Subfile;
-  bool All = false;  // every subfile of a document
-  std::string File{StandardInput};
+struct FitArgs {
+  std::optional<MoveChoice> move;  // absent: frictioned, or a subfile's stored type
+  OutputOptions output;
+  std::optional<int64_t> subfile;
+  bool all = false;  // every subfile of a document
+  std::string file{kStandardInput};
 };
-int RunFit(const TFitArgs& args);
+int RunFit(const FitArgs& args);
 
-struct TListArgs {
-  std::string Document;
+struct ListArgs {
+  std::string document;
 };
-int RunList(const TListArgs& args);
+int RunList(const ListArgs& args);
 
-struct TCatArgs {
-  std::string Document;
-  int64_t Subfile = 0;
+struct CatArgs {
+  std::string document;
+  int64_t subfile = 0;
 };
-int RunCat(const TCatArgs& args);
+int RunCat(const CatArgs& args);
 
-struct TNewArgs {
-  std::string Output;
-  TMoveType Move = mtFrictioned;
-  bool Force = false;  // replace an existing file
-  std::vector<std::string> TextFiles;
+struct NewArgs {
+  std::string output;
+  MoveType move = kFrictioned;
+  bool force = false;  // replace an existing file
+  std::vector<std::string> text_files;
 };
-int RunNew(const TNewArgs& args);
+int RunNew(const NewArgs& args);
 
 }  // namespace kestrum::cli

@@ -3,8 +3,8 @@
 
 namespace kestrum::cli {
 
-inline constexpr int ExitOk = 0;
-inline constexpr int ExitMoreData = 1;  // a data set had too few positions
-inline constexpr int ExitFailure = 2;   // usage error, unreadable or damaged file, failed save
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitMoreData = 1;  // a data set had too few positions
+inline constexpr int kExitFailure = 2;   // usage error, unreadable or damaged file, failed save
 
 }  // namespace kestrum::cli

@@ -2,54 +2,54 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/messages.h"
-#include "cli/position_reader.h"
+#include "scan/read_positions.h"
 
 namespace kestrum::cli {
 namespace {
 
-int PrintFit(const std::optional<TFitReport>& report, const TOutputOptions& output) {
+int PrintFit(const std::optional<FitReport>& report, const OutputOptions& output) {
   if (!report) {
-    Complain(MoreDataNeeded);
-    return ExitMoreData;
+    Complain(kMoreDataNeeded);
+    return kExitMoreData;
   }
   Print(FormatReport(*report, output));
-  return ExitOk;
+  return kExitOk;
 }
 
-int FitDataText(const TFitArgs& args) {
-  const std::optional<std::string> bytes = LoadInput(args.File);
-  if (!bytes) return ExitFailure;
-  TPositionReader reader;
-  return PrintFit(FitPositions(reader.Read(*bytes), args.Move.value_or(TMoveChoice{})),
-                  args.Output);
+int FitDataText(const FitArgs& args) {
+  const std::optional<std::string> bytes = LoadInput(args.file);
+  if (!bytes) return kExitFailure;
+  return PrintFit(
+      FitPositions(ReadPositions(*bytes), args.move.value_or(MoveChoice{}), args.output.axis),
+      args.output);
 }
 
-int FitDocument(const TFitArgs& args) {
-  const std::optional<std::vector<TSubfile>> subfiles = LoadDocument(args.File);
-  if (!subfiles) return ExitFailure;
-  TPositionReader reader;
-  const auto fit = [&](const TSubfile& subfile) {
-    return FitPositions(reader.Read(subfile.Text),
-                        args.Move.value_or(TMoveChoice{false, subfile.MoveType}));
+int FitDocument(const FitArgs& args) {
+  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.file);
+  if (!subfiles) return kExitFailure;
+  const auto fit = [&](const Subfile& subfile) {
+    return FitPositions(ReadPositions(subfile.text),
+                        args.move.value_or(MoveChoice{false, subfile.move_type}),
+                        args.output.axis);
   };
-  if (args.Subfile) {
-    const TSubfile* subfile = SubfileAt(*subfiles, *args.Subfile, args.File);
-    return subfile ? PrintFit(fit(*subfile), args.Output) : ExitFailure;
+  if (args.subfile) {
+    const Subfile* subfile = SubfileAt(*subfiles, *args.subfile, args.file);
+    return subfile ? PrintFit(fit(*subfile), args.output) : kExitFailure;
   }
   // A subfile without enough data is reported in its place; the rest go on.
-  int status = ExitOk;
+  int status = kExitOk;
   for (std::size_t i = 0; i < subfiles->size(); ++i) {
-    const std::optional<TFitReport> report = fit((*subfiles)[i]);
-    if (!report) status = ExitMoreData;
-    Print(SubfileBlock(i, report, args.Output));
+    const std::optional<FitReport> report = fit((*subfiles)[i]);
+    if (!report) status = kExitMoreData;
+    Print(SubfileBlock(i, report, args.output));
   }
   return status;
 }
 
 }  // namespace
 
-int RunFit(const TFitArgs& args) {
-  return args.All || args.Subfile ? FitDocument(args) : FitDataText(args);
+int RunFit(const FitArgs& args) {
+  return args.all || args.subfile ? FitDocument(args) : FitDataText(args);
 }
 
 }  // namespace kestrum::cli

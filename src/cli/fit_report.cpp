@@ -9,11 +9,13 @@
 namespace kestrum::cli {
 namespace {
 
-std::optional<TFitReport> FitOne(const std::vector<int32_t>& positions, TMoveType move) {
-  std::optional<TMotionFit> fit = FitMotion(positions, move);
-  if (!fit) return std::nullopt;
-  const float deviation = ReplayDeviation(positions, fit->Velocity, fit->Accel, fit->Friction);
-  return TFitReport{move, {}, std::move(*fit), deviation};
+std::optional<FitReport> FitOne(const std::vector<int32_t>& positions, MoveType move,
+                                std::string_view axis) {
+  std::optional<FitResult> result = FitAndDescribe(positions, move, axis, '.');
+  if (!result) return std::nullopt;
+  const MotionFit& fit = result->fit;
+  const float deviation = ReplayDeviation(positions, fit.velocity, fit.accel, fit.friction);
+  return FitReport{move, {}, std::move(*result), deviation};
 }
 
 // Every infinite or undefined deviation is equally far off.
@@ -22,11 +24,11 @@ float Distance(float deviation) {
 }
 
 // Simplest model first, so that on a tie it stays chosen.
-std::optional<TFitReport> FitBest(const std::vector<int32_t>& positions) {
-  std::optional<TFitReport> best;
-  for (const TMoveType move : {mtConstant, mtAccelerated, mtFrictioned}) {
-    std::optional<TFitReport> report = FitOne(positions, move);
-    if (report && (!best || Distance(report->Deviation) < Distance(best->Deviation))) {
+std::optional<FitReport> FitBest(const std::vector<int32_t>& positions, std::string_view axis) {
+  std::optional<FitReport> best;
+  for (const MoveType move : {kConstant, kAccelerated, kFrictioned}) {
+    std::optional<FitReport> report = FitOne(positions, move, axis);
+    if (report && (!best || Distance(report->deviation) < Distance(best->deviation))) {
       best = std::move(report);
     }
   }
@@ -35,10 +37,11 @@ std::optional<TFitReport> FitBest(const std::vector<int32_t>& positions) {
 
 }  // namespace
 
-std::optional<TFitReport> FitPositions(std::vector<int32_t> positions, TMoveChoice choice) {
-  std::optional<TFitReport> report =
-      choice.Auto ? FitBest(positions) : FitOne(positions, choice.Move);
-  if (report) report->Positions = std::move(positions);
+std::optional<FitReport> FitPositions(std::vector<int32_t> positions, MoveChoice choice,
+                                       std::string_view axis) {
+  std::optional<FitReport> report =
+      choice.pick_best ? FitBest(positions, axis) : FitOne(positions, choice.move, axis);
+  if (report) report->positions = std::move(positions);
   return report;
 }
 

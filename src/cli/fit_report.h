@@ -3,27 +3,29 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "motion/motion_fit.h"
+#include "motion/fit_result.h"
 #include "motion/move_type.h"
 
 namespace kestrum::cli {
 
 // One move type, or each of the three with the one replaying best kept.
-struct TMoveChoice {
-  bool Auto = false;
-  TMoveType Move = mtFrictioned;
+struct MoveChoice {
+  bool pick_best = false;
+  MoveType move = kFrictioned;
 };
 
-struct TFitReport {
-  TMoveType Move;  // the type fitted; the chosen one under Auto
-  std::vector<int32_t> Positions;
-  TMotionFit Fit;
-  float Deviation;  // of the engine replay; +infinity when it leaves the float range
+struct FitReport {
+  MoveType move;  // the type fitted; the chosen one under Auto
+  std::vector<int32_t> positions;
+  FitResult result;  // texts with "."
+  float deviation;  // of the engine replay; +infinity when it leaves the float range
 };
 
 // Empty when there is not enough data (for any of the three under Auto).
-std::optional<TFitReport> FitPositions(std::vector<int32_t> positions, TMoveChoice choice);
+std::optional<FitReport> FitPositions(std::vector<int32_t> positions, MoveChoice choice,
+                                       std::string_view axis);
 
 }  // namespace kestrum::cli

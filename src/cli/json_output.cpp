@@ -11,60 +11,71 @@ namespace {
 std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
-std::string JsonNumber(float value) {
-  return std::isfinite(value) ? FormatReal(value, '.') : "null";
+void AppendJsonNumber(std::string& out, float value) {
+  if (std::isfinite(value)) {
+    AppendReal(out, value, '.');
+  } else {
+    out += "null";
+  }
 }
 
-std::string JsonNumber(int32_t value) { return FormatInt(value); }
+void AppendJsonNumber(std::string& out, int32_t value) { out += FormatInt(value); }
+
+std::string JsonNumber(float value) {
+  std::string out;
+  AppendJsonNumber(out, value);
+  return out;
+}
 
 template <typename T>
 std::string JsonArray(const std::vector<T>& values) {
   std::string out = "[";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
-    out += JsonNumber(values[i]);
+    AppendJsonNumber(out, values[i]);
   }
   out += ']';
   return out;
 }
 
 // Members in the order they are added, no spaces, then a newline.
-class TJsonLine {
+class JsonLine {
  public:
-  TJsonLine& Add(std::string_view key, std::string_view value) {
-    Text += Text.empty() ? "{" : ",";
-    Text.append(JsonString(key)).append(":").append(value);
+  JsonLine& Add(std::string_view key, std::string_view value) {
+    text_ += text_.empty() ? "{" : ",";
+    // Keys are plain ASCII names: quoting them needs no escaping.
+    text_.append("\"").append(key).append("\":").append(value);
     return *this;
   }
-  std::string Close() { return Text + "}\n"; }
+  std::string Close() { return text_ + "}\n"; }
 
  private:
-  std::string Text;
+  std::string text_;
 };
 
 }  // namespace
 
-std::string JsonOutput(const TFitReport& report, std::string_view axis) {
-  const TMotionFit& fit = report.Fit;
-  return TJsonLine()
-      .Add("move", JsonString(MoveTypeName(report.Move)))
+std::string JsonOutput(const FitReport& report, std::string_view axis) {
+  const MotionFit& fit = report.result.fit;
+  return JsonLine()
+      .Add("move", JsonString(MoveTypeName(report.move)))
       .Add("axis", JsonString(axis))
-      .Add("positions", JsonArray(report.Positions))
-      .Add("vel", JsonArray(fit.Vel))
-      .Add("acc", JsonArray(fit.Acc))
-      .Add("mul", JsonArray(fit.Mul))
+      .Add("positions", JsonArray(report.positions))
+      .Add("vel", JsonArray(fit.vel))
+      .Add("acc", JsonArray(fit.acc))
+      .Add("mul", JsonArray(fit.mul))
       // A constant fit computes no per-step estimates.
-      .Add("moment", fit.Moment.empty() ? "null" : JsonArray(fit.Moment))
-      .Add("velocity", JsonNumber(fit.Velocity))
-      .Add("friction", JsonNumber(fit.Friction))
-      .Add("accel", JsonNumber(fit.Accel))
-      .Add("deviation", JsonNumber(report.Deviation))
-      .Add("code", JsonString(CodeOutput(report, axis)))
+      .Add("moment", fit.moment.empty() ? "null" : JsonArray(fit.moment))
+      .Add("velocity", JsonNumber(fit.velocity))
+      .Add("friction", JsonNumber(fit.friction))
+      .Add("accel", JsonNumber(fit.accel))
+      .Add("deviation", JsonNumber(report.deviation))
+      .Add("code", JsonString(CodeOutput(report)))
       .Close();
 }
 
 std::string JsonError(std::string_view message) {
-  return TJsonLine().Add("error", JsonString(message)).Close();
+  return JsonLine().Add("error", JsonString(message)).Close();
 }
 
 }  // namespace kestrum::cli

@@ -1,27 +1,26 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
-#include "cli/position_reader.h"
 #include "cli/text_lines.h"
 #include "motion/real_format.h"
+#include "scan/read_positions.h"
 
 namespace kestrum::cli {
 
-int RunList(const TListArgs& args) {
-  const std::optional<std::vector<TSubfile>> subfiles = LoadDocument(args.Document);
-  if (!subfiles) return ExitFailure;
-  TPositionReader reader;
+int RunList(const ListArgs& args) {
+  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
+  if (!subfiles) return kExitFailure;
   std::string out;
   for (std::size_t i = 0; i < subfiles->size(); ++i) {
-    const TSubfile& subfile = (*subfiles)[i];
+    const Subfile& subfile = (*subfiles)[i];
     out.append(std::to_string(i)).append("\t");
-    out.append(FormatInt(subfile.Index)).append("\t");
-    out.append(MoveTypeName(subfile.MoveType)).append("\t");
-    out.append(std::to_string(reader.Read(subfile.Text).size())).append("\t");
-    out.append(FirstLine(DataText(subfile.Text))).append("\n");
+    out.append(FormatInt(subfile.index)).append("\t");
+    out.append(MoveTypeName(subfile.move_type)).append("\t");
+    out.append(std::to_string(ReadPositions(subfile.text).size())).append("\t");
+    out.append(FirstLine(DataText(subfile.text))).append("\n");
   }
   Print(out);
-  return ExitOk;
+  return kExitOk;
 }
 
 }  // namespace kestrum::cli

@@ -5,9 +5,11 @@
 
 namespace kestrum::cli {
 
-inline constexpr std::string_view MoreDataNeeded = "more data needed for this kind of move";
-inline constexpr std::string_view CantOpenFile = "Can't open file: ";
-inline constexpr std::string_view CantSaveToFile = "Can't save to file: ";
-inline constexpr std::string_view FileExists = "File exists: ";
+inline constexpr std::string_view kMoreDataNeeded = "more data needed for this kind of move";
+inline constexpr std::string_view kCantOpenFile = "Can't open file: ";
+inline constexpr std::string_view kCantSaveToFile = "Can't save to file: ";
+inline constexpr std::string_view kFileExists = "File exists: ";
+inline constexpr std::string_view kInputTooLong = "Input longer than 64 MiB: ";
+inline constexpr std::string_view kWriteError = "kestrum-cli: write error: ";
 
 }  // namespace kestrum::cli

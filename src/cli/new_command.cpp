@@ -18,40 +18,40 @@ bool Exists(const std::string& path) {
 }
 
 // As the window stores its memo: lines separated by CR LF.
-TSubfile StoredSubfile(std::string_view bytes, TMoveType move, int32_t index) {
+Subfile StoredSubfile(std::string_view bytes, MoveType move, int32_t index) {
   std::string text = WithCrLf(DataText(bytes));
   const auto length = static_cast<int32_t>(text.size() + 1);
-  return TSubfile{length, move, index, std::move(text)};
+  return Subfile{length, move, index, std::move(text)};
 }
 
 // With no text files: what a new window saves at once, its default subfile
 // stored as subfile 0.
-std::optional<std::vector<TSubfile>> LoadSubfiles(const TNewArgs& args) {
-  std::vector<TSubfile> subfiles;
-  if (args.TextFiles.empty()) subfiles.push_back(TSubfile{.MoveType = args.Move, .Index = 0});
-  for (const std::string& path : args.TextFiles) {
+std::optional<std::vector<Subfile>> LoadSubfiles(const NewArgs& args) {
+  std::vector<Subfile> subfiles;
+  if (args.text_files.empty()) subfiles.push_back(Subfile{.move_type = args.move, .index = 0});
+  for (const std::string& path : args.text_files) {
     const std::optional<std::string> bytes = LoadInput(path);
     if (!bytes) return std::nullopt;
-    subfiles.push_back(StoredSubfile(*bytes, args.Move, static_cast<int32_t>(subfiles.size())));
+    subfiles.push_back(StoredSubfile(*bytes, args.move, static_cast<int32_t>(subfiles.size())));
   }
   return subfiles;
 }
 
 }  // namespace
 
-int RunNew(const TNewArgs& args) {
-  if (!args.Force && Exists(args.Output)) {
-    Complain(FileExists, args.Output);
-    return ExitFailure;
+int RunNew(const NewArgs& args) {
+  if (!args.force && Exists(args.output)) {
+    Complain(kFileExists, args.output);
+    return kExitFailure;
   }
-  const std::optional<std::vector<TSubfile>> subfiles = LoadSubfiles(args);
-  if (!subfiles) return ExitFailure;
-  TSafeFile file(args.Output);
+  const std::optional<std::vector<Subfile>> subfiles = LoadSubfiles(args);
+  if (!subfiles) return kExitFailure;
+  SafeFile file(args.output);
   if (!file.Create() || !file.Commit(WritePositionsFile(*subfiles))) {
-    Complain(CantSaveToFile, args.Output);
-    return ExitFailure;
+    Complain(kCantSaveToFile, args.output);
+    return kExitFailure;
   }
-  return ExitOk;
+  return kExitOk;
 }
 
 }  // namespace kestrum::cli

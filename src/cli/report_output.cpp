@@ -3,29 +3,29 @@
 
 namespace kestrum::cli {
 
-std::string FormatReport(const TFitReport& report, const TOutputOptions& options) {
-  switch (options.Format) {
-    case TOutputFormat::Table:
-      return TableOutput(report, options.NameMove);
-    case TOutputFormat::Json:
-      return JsonOutput(report, options.Axis);
-    case TOutputFormat::Code:
+std::string FormatReport(const FitReport& report, const OutputOptions& options) {
+  switch (options.format) {
+    case OutputFormat::kTable:
+      return TableOutput(report, options.name_move);
+    case OutputFormat::kJson:
+      return JsonOutput(report, options.axis);
+    case OutputFormat::kCode:
       break;
   }
-  return CodeOutput(report, options.Axis);
+  return CodeOutput(report);
 }
 
-std::string SubfileBlock(std::size_t subfile, const std::optional<TFitReport>& report,
-                         const TOutputOptions& options) {
-  if (options.Format == TOutputFormat::Json) {
-    return report ? JsonOutput(*report, options.Axis) : JsonError(MoreDataNeeded);
+std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
+                         const OutputOptions& options) {
+  if (options.format == OutputFormat::kJson) {
+    return report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
   }
   // Code is pasted into the engine's files, where ";" starts a comment.
-  const std::string_view lineEnd = options.Format == TOutputFormat::Code ? "\r\n" : "\n";
-  std::string out = subfile == 0 ? "" : std::string(lineEnd);
+  const std::string_view line_end = options.format == OutputFormat::kCode ? "\r\n" : "\n";
+  std::string out = subfile == 0 ? "" : std::string(line_end);
   out.append("; subfile ").append(std::to_string(subfile));
-  if (!report) return out.append(": ").append(MoreDataNeeded).append(lineEnd);
-  return out.append(lineEnd).append(FormatReport(*report, options));
+  if (!report) return out.append(": ").append(kMoreDataNeeded).append(line_end);
+  return out.append(line_end).append(FormatReport(*report, options));
 }
 
 }  // namespace kestrum::cli

@@ -21,30 +21,31 @@ void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_
 }
 
 void AppendCell(std::string& out, const std::vector<float>& series, std::size_t row) {
-  if (row < series.size()) out += FormatReal(series[row], '.');
+  if (row < series.size()) AppendReal(out, series[row], '.');
 }
 
 }  // namespace
 
-std::string TableOutput(const TFitReport& report, bool nameMove) {
-  const TMotionFit& fit = report.Fit;
+std::string TableOutput(const FitReport& report, bool name_move) {
+  const MotionFit& fit = report.result.fit;
+  const FitTexts& shown = report.result.shown;
   std::string out;
-  if (nameMove) AppendLine(out, "move", MoveTypeName(report.Move));
-  AppendLine(out, "velocity", FormatReal(fit.Velocity, '.'));
-  AppendLine(out, "friction", FormatReal(fit.Friction, '.'));
-  AppendLine(out, "accel", FormatReal(fit.Accel, '.'));
-  AppendLine(out, "deviation", DeviationText(report.Deviation));
+  if (name_move) AppendLine(out, "move", MoveTypeName(report.move));
+  AppendLine(out, "velocity", shown.velocity);
+  AppendLine(out, "friction", shown.friction);
+  AppendLine(out, "accel", shown.accel);
+  AppendLine(out, "deviation", DeviationText(report.deviation));
   out += "\nPos\tVel\tAccel\tMoment\tMul\n";
-  for (std::size_t row = 0; row < report.Positions.size(); ++row) {
-    out += FormatInt(report.Positions[row]);
+  for (std::size_t row = 0; row < report.positions.size(); ++row) {
+    out += FormatInt(report.positions[row]);
     out += '\t';
-    AppendCell(out, fit.Vel, row);
+    AppendCell(out, fit.vel, row);
     out += '\t';
-    AppendCell(out, fit.Acc, row);
+    AppendCell(out, fit.acc, row);
     out += '\t';
-    AppendCell(out, fit.Moment, row);
+    AppendCell(out, fit.moment, row);
     out += '\t';
-    AppendCell(out, fit.Mul, row);
+    AppendCell(out, fit.mul, row);
     out += '\n';
   }
   return out;

@@ -7,35 +7,38 @@
 #include <string>
 #include <string_view>
 
+#include "document/temporary_file.h"
+
 namespace kestrum {
 
-// The bytes of a regular file; empty when it cannot be opened or read, or is
-// not a regular file.
+// The bytes of a regular file, up to the size it had when opened; empty when
+// it cannot be opened or read, or is not a regular file.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes bytes to an open stream; a test replaces it to fail part way.
-using TWriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
+using WriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
 bool WriteAllBytes(std::FILE* file, std::string_view bytes);
 
 // Writes into a temporary file beside the target and renames it over the
-// target only after every write, the flush and the close succeeded.
-class TSafeFile {
+// target only after every write, the flush and the close succeeded. The new
+// file keeps the owner, group and mode of the one it replaces where the
+// process may set them; a symbolic link, also a dangling one, is saved through.
+class SafeFile {
  public:
-  explicit TSafeFile(std::string target);
-  ~TSafeFile();  // removes the temporary unless committed
-  TSafeFile(const TSafeFile&) = delete;
-  TSafeFile& operator=(const TSafeFile&) = delete;
+  explicit SafeFile(std::string target);
+  ~SafeFile();  // removes the temporary unless committed
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
 
   // Creates the temporary; false when the folder cannot take it.
   bool Create();
   // Writes, flushes, closes and renames; false leaves the target untouched.
-  bool Commit(std::string_view bytes, const TWriteStep& write = WriteAllBytes);
+  bool Commit(std::string_view bytes, const WriteStep& write = WriteAllBytes);
 
  private:
-  std::string Target;
-  std::string TempPath;
-  std::FILE* File = nullptr;
-  bool Committed = false;
+  std::string target_;  // empty when the path cannot be followed
+  TemporaryFile temporary_;
+  bool committed_ = false;
 };
 
 }  // namespace kestrum

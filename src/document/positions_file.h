@@ -1,6 +1,7 @@
 // The binary ".adp" positions file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,12 +12,16 @@
 
 namespace kestrum {
 
-// Count, 124 filler bytes 0x2A, then per record Index, MoveType, Length and
-// the Length text bytes; integers little-endian.
-std::string WritePositionsFile(std::span<const TSubfile> subfiles);
+// The layout is in document/adp_format.h.
+std::string WritePositionsFile(std::span<const Subfile> subfiles);
 
 // Empty when the bytes are not a sound positions file: a count below 1, a
 // negative Length or one beyond the end, a text without its terminating NUL.
-std::optional<std::vector<TSubfile>> ReadPositionsFile(std::string_view bytes);
+std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes);
+
+// False when the first adp::kStartSize bytes cannot begin a sound
+// file of at most max_size bytes: too short, a count below 1 or more records
+// than fit, a first Length below 1 or beyond the end.
+bool StartFitsSize(std::string_view start, std::uint64_t max_size);
 
 }  // namespace kestrum

@@ -1,4 +1,4 @@
-// What the subfile set needs of the window that shows a subfile.
+// What a document needs of the window that shows a subfile.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 namespace kestrum {
 
-class TSubfileEditor {
+class SubfileEditor {
  public:
-  virtual ~TSubfileEditor() = default;
+  virtual ~SubfileEditor() = default;
   // 8-bit text, lines separated by CR LF.
   virtual std::string MemoText() const = 0;
   // Shows the text up to its first NUL.
@@ -21,7 +21,8 @@ class TSubfileEditor {
   virtual void SetPreviousEnabled(bool enabled) = 0;
   virtual void SetAddNewEnabled(bool enabled) = 0;
   virtual void SetSubfileNumber(const std::string& text) = 0;
-  virtual void SetCaption(const std::string& caption) = 0;
+  // The document's display name, which the window puts in its caption.
+  virtual void SetDocumentName(const std::string& name) = 0;
 };
 
 }  // namespace kestrum

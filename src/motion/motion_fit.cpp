@@ -10,8 +10,8 @@ namespace {
 using Extended = long double;
 
 // The double constants, widened exactly (not 1e-8L).
-constexpr Extended Epsilon8 = 1e-8;
-constexpr Extended Epsilon16 = 1e-16;
+constexpr Extended kEpsilon8 = 1e-8;
+constexpr Extended kEpsilon16 = 1e-16;
 
 template <typename T>
 Extended Widen(T value) {
@@ -54,51 +54,51 @@ std::vector<float> Ratios(const std::vector<int32_t>& vel, Extended epsilon) {
   return out;
 }
 
-void FitFrictioned(TMotionFit& fit) {
-  fit.Mul = Ratios(fit.Vel, Epsilon16);
-  fit.Friction = Mean(fit.Mul);
-  for (std::size_t i = 0; i < fit.Vel.size(); ++i) {
+void FitFrictioned(MotionFit& fit) {
+  fit.mul = Ratios(fit.vel, kEpsilon16);
+  fit.friction = Mean(fit.mul);
+  for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
-    const double power = std::pow(static_cast<double>(fit.Friction), static_cast<double>(i + 1));
-    fit.Moment.push_back(Store(Widen(fit.Vel[i]) * (1 / (Widen(power) + Epsilon16))));
+    const double power = std::pow(static_cast<double>(fit.friction), static_cast<double>(i + 1));
+    fit.moment.push_back(Store(Widen(fit.vel[i]) * (1 / (Widen(power) + kEpsilon16))));
   }
-  const Extended mean = Widen(RunningSum(fit.Moment)) / Widen(fit.Moment.size());
-  fit.Velocity = Store(mean + Epsilon8);
-  fit.Accel = 0;
+  const Extended mean = Widen(RunningSum(fit.moment)) / Widen(fit.moment.size());
+  fit.velocity = Store(mean + kEpsilon8);
+  fit.accel = 0;
 }
 
-void FitAccelerated(TMotionFit& fit) {
-  fit.Friction = 1;
-  fit.Accel = Mean(fit.Acc);
-  for (std::size_t i = 0; i < fit.Vel.size(); ++i) {
-    fit.Moment.push_back(Store(Widen(fit.Vel[i]) - Widen(i + 1) * Widen(fit.Accel)));
+void FitAccelerated(MotionFit& fit) {
+  fit.friction = 1;
+  fit.accel = Mean(fit.acc);
+  for (std::size_t i = 0; i < fit.vel.size(); ++i) {
+    fit.moment.push_back(Store(Widen(fit.vel[i]) - Widen(i + 1) * Widen(fit.accel)));
   }
-  fit.Velocity = Mean(fit.Moment);
+  fit.velocity = Mean(fit.moment);
 }
 
-void FitConstant(TMotionFit& fit) {
-  fit.Velocity = Mean(fit.Vel);
-  fit.Friction = 1;
-  fit.Accel = 0;
+void FitConstant(MotionFit& fit) {
+  fit.velocity = Mean(fit.vel);
+  fit.friction = 1;
+  fit.accel = 0;
 }
 
 }  // namespace
 
-bool HasEnoughData(std::size_t count, TMoveType move) {
-  return count > 2 || (count == 2 && move == mtConstant);
+bool HasEnoughData(std::size_t count, MoveType move) {
+  return count > 2 || (count == 2 && move == kConstant);
 }
 
-std::optional<TMotionFit> FitMotion(std::span<const int32_t> positions, TMoveType move) {
+std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move) {
   if (!HasEnoughData(positions.size(), move)) return std::nullopt;
-  TMotionFit fit;
-  fit.Vel = Differences(positions);
-  fit.Acc = Differences(fit.Vel);
-  fit.Mul = Ratios(fit.Vel, Epsilon8);
+  MotionFit fit;
+  fit.vel = Differences(positions);
+  fit.acc = Differences(fit.vel);
+  fit.mul = Ratios(fit.vel, kEpsilon8);
   switch (move) {
-    case mtFrictioned:
+    case kFrictioned:
       FitFrictioned(fit);
       break;
-    case mtAccelerated:
+    case kAccelerated:
       FitAccelerated(fit);
       break;
     default:

@@ -13,20 +13,20 @@ namespace kestrum {
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "the fit needs the 80-bit extended format");
 
-struct TMotionFit {
-  std::vector<int32_t> Vel;   // n-1 first differences
-  std::vector<int32_t> Acc;   // n-2 second differences (empty when n = 2)
-  std::vector<float> Mul;     // n-2 velocity ratios (empty when n = 2)
-  std::vector<float> Moment;  // n-1 per-step initial-velocity estimates; empty for a constant move
-  float Velocity = 0;
-  float Friction = 1;
-  float Accel = 0;
+struct MotionFit {
+  std::vector<int32_t> vel;   // n-1 first differences
+  std::vector<int32_t> acc;   // n-2 second differences (empty when n = 2)
+  std::vector<float> mul;     // n-2 velocity ratios (empty when n = 2)
+  std::vector<float> moment;  // n-1 per-step initial-velocity estimates; empty for a constant move
+  float velocity = 0;
+  float friction = 1;
+  float accel = 0;
 };
 
 // A constant move needs 2 positions, the other move types 3.
-bool HasEnoughData(std::size_t count, TMoveType move);
+bool HasEnoughData(std::size_t count, MoveType move);
 
 // Empty when there is not enough data. Move types other than 0 and 1 fit as constant.
-std::optional<TMotionFit> FitMotion(std::span<const int32_t> positions, TMoveType move);
+std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move);
 
 }  // namespace kestrum

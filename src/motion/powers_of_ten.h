@@ -4,10 +4,10 @@
 namespace kestrum::real_format_detail {
 
 // Covers the decimal exponents of every float and the scale factors 10^(18 - e).
-inline constexpr int MinPowerOfTen = -45;
-inline constexpr int MaxPowerOfTen = 62;
+inline constexpr int kMinPowerOfTen = -45;
+inline constexpr int kMaxPowerOfTen = 62;
 
-// 10^k correctly rounded to long double, for MinPowerOfTen <= k <= MaxPowerOfTen.
+// 10^k correctly rounded to long double, for kMinPowerOfTen <= k <= kMaxPowerOfTen.
 long double PowerOfTen(int k);
 
 // The e with 10^(e-1) <= magnitude < 10^e, for a positive finite float magnitude.

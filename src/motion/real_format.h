@@ -10,6 +10,8 @@ namespace kestrum {
 // exponents -3 to 15, otherwise scientific with "E" and no plus sign.
 // Infinities and NaN, which no fit produces, are written "INF", "-INF", "NAN".
 std::string FormatReal(float value, char separator);
+// The same, appended to out: long texts then need no string of their own.
+void AppendReal(std::string& out, float value, char separator);
 
 // Plain decimal integer.
 std::string FormatInt(int32_t value);

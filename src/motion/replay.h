@@ -11,4 +11,14 @@ namespace kestrum {
 float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
                       float friction);
 
+// The same for positions with fractions; a whole-number position gives the
+// same result as its int32_t value.
+float ReplayDeviation(std::span<const double> positions, float velocity, float accel,
+                      float friction);
+
+// The same, but stops at the first step whose deviation reaches `bound`: below
+// the bound the result is the full deviation, otherwise some value >= bound.
+float ReplayDeviationUpTo(std::span<const double> positions, float velocity, float accel,
+                          float friction, float bound);
+
 }  // namespace kestrum

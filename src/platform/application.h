@@ -21,6 +21,10 @@ class Application : public QApplication {
   // The title of every message and error box.
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
+  // Searched for kestrum.ini and readme.txt after the working directory; empty
+  // when only the working directory is searched.
+  const std::string& DataFolder() const { return data_folder_; }
+  void SetDataFolder(std::string folder) { data_folder_ = std::move(folder); }
 
   // Ends the program: Run then shows nothing, or its loop ends.
   void Terminate();
@@ -39,6 +43,7 @@ class Application : public QApplication {
  private:
   MessageBox& errors_;
   std::string title_;
+  std::string data_folder_;
   bool terminated_ = false;
 };
 

@@ -7,29 +7,29 @@
 namespace kestrum::scan_detail {
 
 enum CharClass : uint8_t {
-  Whitespace = 1,
-  Letter = 2,
-  Digit = 4,
-  IdentifierBody = 8,  // letter, digit or underscore
-  OperatorChar = 16,
-  Follower = 32,  // may stand after a token; includes the NUL that ends the text
+  kWhitespace = 1,
+  kLetter = 2,
+  kDigit = 4,
+  kIdentifierBody = 8,  // letter, digit or underscore
+  kOperatorChar = 16,
+  kFollower = 32,  // may stand after a token; includes the NUL that ends the text
 };
 
 constexpr std::array<uint8_t, 256> MakeCharClasses() {
   std::array<uint8_t, 256> classes{};
-  for (int c = 0x20; c <= 0xBF; ++c) classes[c] |= Follower;
-  for (int c : {0x00, 0x09, 0x0A, 0x0C, 0x0D}) classes[c] |= Follower;
-  for (int c : {' ', '\t', '\n', '\r'}) classes[c] |= Whitespace;
-  for (int c = 'A'; c <= 'Z'; ++c) classes[c] |= Letter | IdentifierBody;
-  for (int c = 'a'; c <= 'z'; ++c) classes[c] |= Letter | IdentifierBody;
-  for (int c = '0'; c <= '9'; ++c) classes[c] |= Digit | IdentifierBody;
-  classes['_'] |= IdentifierBody;
-  for (int c : {'=', '+', '-', '*', '/', '(', ')', ';'}) classes[c] |= OperatorChar;
+  for (int c = 0x20; c <= 0xBF; ++c) classes[c] |= kFollower;
+  for (int c : {0x00, 0x09, 0x0A, 0x0C, 0x0D}) classes[c] |= kFollower;
+  for (int c : {' ', '\t', '\n', '\r'}) classes[c] |= kWhitespace;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[c] |= kLetter | kIdentifierBody;
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] |= kLetter | kIdentifierBody;
+  for (int c = '0'; c <= '9'; ++c) classes[c] |= kDigit | kIdentifierBody;
+  classes['_'] |= kIdentifierBody;
+  for (int c : {'=', '+', '-', '*', '/', '(', ')', ';'}) classes[c] |= kOperatorChar;
   return classes;
 }
 
-inline constexpr std::array<uint8_t, 256> CharClasses = MakeCharClasses();
+inline constexpr std::array<uint8_t, 256> kCharClasses = MakeCharClasses();
 
-constexpr bool IsClass(unsigned char c, CharClass cls) { return (CharClasses[c] & cls) != 0; }
+constexpr bool IsClass(unsigned char c, CharClass cls) { return (kCharClasses[c] & cls) != 0; }
 
 }  // namespace kestrum::scan_detail

@@ -1,18 +1,15 @@
 // Picks the positions (numbers that begin the text or a line) out of a token list.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "scan/token_list.h"
 
 namespace kestrum {
 
-inline constexpr int PositionCapacity = 4096;
-using TPositions = std::array<int32_t, PositionCapacity>;
-
-// Fills positions in text order and returns how many were found.
-int32_t ExtractPositions(const TTokenList& list, TPositions& positions);
+// The positions in text order; never more than the list has tokens.
+std::vector<int32_t> ExtractPositions(const TokenList& list);
 
 // Decimal integer prefix of s with 32-bit wrap-around.
 int32_t Int(const char* s);

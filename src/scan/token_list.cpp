@@ -2,16 +2,16 @@
 
 namespace kestrum {
 
-void Clear(TTokenList& list) {
-  list.Count = 0;
-  list.Pos = 0;
-  list.Start = 0;
+void Clear(TokenList& list) {
+  list.count = 0;
+  list.pos = 0;
+  list.start = 0;
 }
 
-int32_t TokenCount(const TTokenList& list) { return list.Count; }
+int32_t TokenCount(const TokenList& list) { return list.count; }
 
-const char* TokenKind(const TTokenList& list, int32_t i) { return list.Kinds[i]; }
+const char* TokenKind(const TokenList& list, int32_t i) { return list.kinds[i]; }
 
-const char* TokenText(const TTokenList& list, int32_t i) { return list.Texts[i]; }
+const char* TokenText(const TokenList& list, int32_t i) { return list.texts[i]; }
 
 }  // namespace kestrum

@@ -4,7 +4,7 @@ namespace kestrum::scan_detail {
 
 namespace {
 
-constexpr int32_t NoMatch = -1;
+constexpr int32_t kNoMatch = -1;
 
 }  // namespace
 
@@ -19,58 +19,58 @@ int32_t RunEnd::From(int32_t i) {
 
 TokenMatcher::TokenMatcher(const ScanInput& input)
     : input_(input),
-      whitespace_(input, Whitespace),
-      identifier_(input, IdentifierBody),
-      leadingDigits_(input, Digit),
-      fractionDigits_(input, Digit),
-      exponentDigits_(input, Digit) {}
+      whitespace_(input, kWhitespace),
+      identifier_(input, kIdentifierBody),
+      leading_digits_(input, kDigit),
+      fraction_digits_(input, kDigit),
+      exponent_digits_(input, kDigit) {}
 
 // The kinds begin with disjoint sets of characters, so the first character
 // leaves one candidate, or the three number kinds, which are tried in order.
 // A run is accepted only when a follower ends it.
 Match TokenMatcher::At(int32_t p) {
   const unsigned char c = input_.At(p);
-  if (IsClass(c, Whitespace)) return AcceptedOrNone(MatchKind::Whitespace, p, whitespace_.From(p));
-  if (IsClass(c, Letter)) return AcceptedOrNone(MatchKind::Identifier, p, identifier_.From(p + 1));
-  if (IsClass(c, OperatorChar)) return {MatchKind::Operator, p + 1};
-  if (IsClass(c, Digit) || c == '.') return MatchNumber(p);
-  return {MatchKind::None, p};
+  if (IsClass(c, kWhitespace)) return AcceptedOrNone(MatchKind::kWhitespace, p, whitespace_.From(p));
+  if (IsClass(c, kLetter)) return AcceptedOrNone(MatchKind::kIdentifier, p, identifier_.From(p + 1));
+  if (IsClass(c, kOperatorChar)) return {MatchKind::kOperator, p + 1};
+  if (IsClass(c, kDigit) || c == '.') return MatchNumber(p);
+  return {MatchKind::kNone, p};
 }
 
 Match TokenMatcher::AcceptedOrNone(MatchKind kind, int32_t p, int32_t end) const {
-  return IsAccepted(end) ? Match{kind, end} : Match{MatchKind::None, p};
+  return IsAccepted(end) ? Match{kind, end} : Match{MatchKind::kNone, p};
 }
 
 // The mantissa is digits with an optional point and more digits, or a point
 // and at least one digit; it has a point exactly when it reaches beyond its
 // leading digits.
 Match TokenMatcher::MatchNumber(int32_t p) {
-  int32_t leadingEnd = p;
-  int32_t mantissaEnd = p;
+  int32_t leading_end = p;
+  int32_t mantissa_end = p;
   if (input_.At(p) == '.') {
-    if (!input_.Is(p + 1, Digit)) return {MatchKind::None, p};
-    mantissaEnd = leadingDigits_.From(p + 1);
+    if (!input_.Is(p + 1, kDigit)) return {MatchKind::kNone, p};
+    mantissa_end = leading_digits_.From(p + 1);
   } else {
-    leadingEnd = leadingDigits_.From(p);
-    mantissaEnd = input_.At(leadingEnd) == '.' ? fractionDigits_.From(leadingEnd + 1) : leadingEnd;
+    leading_end = leading_digits_.From(p);
+    mantissa_end = input_.At(leading_end) == '.' ? fraction_digits_.From(leading_end + 1) : leading_end;
   }
-  if (const int32_t end = ExponentEnd(mantissaEnd); end != NoMatch && IsAccepted(end)) {
-    return {MatchKind::Exponent, end};
+  if (const int32_t end = ExponentEnd(mantissa_end); end != kNoMatch && IsAccepted(end)) {
+    return {MatchKind::kExponent, end};
   }
-  if (mantissaEnd != leadingEnd && IsAccepted(mantissaEnd)) {
-    return {MatchKind::Decimal, mantissaEnd};
+  if (mantissa_end != leading_end && IsAccepted(mantissa_end)) {
+    return {MatchKind::kDecimal, mantissa_end};
   }
-  if (leadingEnd != p && IsAccepted(leadingEnd)) return {MatchKind::Integer, leadingEnd};
-  return {MatchKind::None, p};
+  if (leading_end != p && IsAccepted(leading_end)) return {MatchKind::kInteger, leading_end};
+  return {MatchKind::kNone, p};
 }
 
 // E or e, an optional sign, then at least one digit.
-int32_t TokenMatcher::ExponentEnd(int32_t mantissaEnd) {
-  const unsigned char e = input_.At(mantissaEnd);
-  if (e != 'e' && e != 'E') return NoMatch;
-  int32_t digits = mantissaEnd + 1;
+int32_t TokenMatcher::ExponentEnd(int32_t mantissa_end) {
+  const unsigned char e = input_.At(mantissa_end);
+  if (e != 'e' && e != 'E') return kNoMatch;
+  int32_t digits = mantissa_end + 1;
   if (input_.At(digits) == '+' || input_.At(digits) == '-') ++digits;
-  return input_.Is(digits, Digit) ? exponentDigits_.From(digits) : NoMatch;
+  return input_.Is(digits, kDigit) ? exponent_digits_.From(digits) : kNoMatch;
 }
 
 }  // namespace kestrum::scan_detail

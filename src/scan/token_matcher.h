@@ -8,7 +8,7 @@
 namespace kestrum::scan_detail {
 
 // In the order in which they are tried.
-enum class MatchKind { Whitespace, Identifier, Operator, Exponent, Decimal, Integer, None };
+enum class MatchKind { kWhitespace, kIdentifier, kOperator, kExponent, kDecimal, kInteger, kNone };
 
 struct Match {
   MatchKind kind;
@@ -42,17 +42,17 @@ class TokenMatcher {
   Match At(int32_t p);
 
  private:
-  bool IsAccepted(int32_t end) const { return input_.Is(end, Follower); }
+  bool IsAccepted(int32_t end) const { return input_.Is(end, kFollower); }
   Match AcceptedOrNone(MatchKind kind, int32_t p, int32_t end) const;
   Match MatchNumber(int32_t p);
-  int32_t ExponentEnd(int32_t mantissaEnd);
+  int32_t ExponentEnd(int32_t mantissa_end);
 
   const ScanInput& input_;
   RunEnd whitespace_;
   RunEnd identifier_;
-  RunEnd leadingDigits_;   // from the token's start, or after a leading point
-  RunEnd fractionDigits_;  // after the point that follows leading digits
-  RunEnd exponentDigits_;
+  RunEnd leading_digits_;   // from the token's start, or after a leading point
+  RunEnd fraction_digits_;  // after the point that follows leading digits
+  RunEnd exponent_digits_;
 };
 
 }  // namespace kestrum::scan_detail

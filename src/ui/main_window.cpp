@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "document/file_io.h"
 #include "kestrum/version.h"
 #include "platform/application.h"
 #include "platform/file_drop.h"
 #include "platform/frame_placement.h"
 #include "platform/window_font.h"
+#include "ui/runtime_files.h"
 
 namespace kestrum {
 
@@ -36,7 +36,7 @@ MainWindow::MainWindow(MessageBox& messages, FileDialogs& dialogs)
   });
   new FileDrop(*this, QStringLiteral(".adp"),
                [this](const std::string& path) { OpenDroppedDocument(path); });
-  if (!ReadFileBytes("kestrum.ini")) {
+  if (!ReadRuntimeFile("kestrum.ini", Application::Instance().DataFolder())) {
     messages_.ShowMessage("Can't open ini file");
     Application::Instance().Terminate();
     return;

@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
-#include "document/file_names.h"
+#include "document/document.h"
 #include "document/subfile_editor.h"
-#include "document/subfile_set.h"
 #include "motion/motion_fit.h"
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
@@ -29,7 +29,7 @@ class TextWindow;
 
 // Its controls and actions go by object names (the member names without the
 // trailing underscore), which is how tests and accessibility tools find them.
-class MainWindow : public QMainWindow, private TSubfileEditor {
+class MainWindow : public QMainWindow, private SubfileEditor {
  public:
   // Without "kestrum.ini" the application is terminated. Centred on the
   // screen, frame included, when shown.
@@ -39,8 +39,9 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   void SetTextWindows(TextWindow& code_window, TextWindow& readme_window);
 
   // The commands of the buttons and the menu.
-  // Calculate returns false when there were too few positions for the move type.
-  bool Calculate();
+  // Calculate gives the state-controller text, or nothing when there were too
+  // few positions for the move type.
+  std::optional<std::string> Calculate();
   void ViewCode();
   void NextSubfile();
   void PreviousSubfile();
@@ -49,6 +50,9 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   // Open, Exit, closing the window and a dropped document first ask whether
   // to save changes made since the document was last opened or saved.
   void OpenDocument();
+  // Open once the file is chosen: the document, or "Can't open file".
+  void OpenFile(const std::string& path);
+  // A dropped document, once any changes are settled.
   void OpenDroppedDocument(const std::string& path);
   void SaveDocument();
   void SaveDocumentAs();
@@ -70,15 +74,14 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   void SetTabOrder();
   void SetGridHeaders();
   void ShowNewDocument();
-  void FillGrid(std::span<const int32_t> positions, const TMotionFit& fit);
+  void FillGrid(std::span<const int32_t> positions, const MotionFit& fit);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
-  void OpenFile(const std::string& path);
   // With changes, asks "Save changes to NAME?"; false when the command is to
   // stop: Cancel, or a save that failed or was cancelled.
   bool SettleChanges();
 
-  // TSubfileEditor: what the document reads from and shows in the window.
+  // SubfileEditor: what the document reads from and shows in the window.
   std::string MemoText() const override;
   void SetMemoText(const std::string& text) override;
   int32_t MoveTypeItem() const override;
@@ -87,7 +90,7 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   void SetPreviousEnabled(bool enabled) override;
   void SetAddNewEnabled(bool enabled) override;
   void SetSubfileNumber(const std::string& text) override;
-  void SetCaption(const std::string& caption) override;
+  void SetDocumentName(const std::string& name) override;
 
   RadioGroup* move_type_group_ = nullptr;
   RadioGroup* axis_group_ = nullptr;
@@ -109,16 +112,10 @@ class MainWindow : public QMainWindow, private TSubfileEditor {
   TextWindow* code_window_ = nullptr;
   TextWindow* readme_window_ = nullptr;
 
-  // The document and the results of the last fit.
-  TFileNames names_;
+  Document document_;
   // Memo edits, move type choices, Add New and Delete since the last Open,
   // Save or Save As.
   bool has_changes_ = false;
-  int32_t position_count_ = 0;
-  TSubfileSet document_;
-  float velocity_ = 0;
-  float friction_ = 0;
-  float accel_ = 0;
 };
 
 }  // namespace kestrum

@@ -1,48 +1,37 @@
 // Calculate and View mugen code.
-#include <memory>
-
+#include "motion/fit_result.h"
 #include "motion/real_format.h"
 #include "motion/state_code.h"
 #include "platform/decimal_separator.h"
-#include "scan/extract_positions.h"
-#include "scan/token_list.h"
+#include "scan/read_positions.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 
 namespace kestrum {
 
-bool MainWindow::Calculate() {
-  // Too large for the stack of a handler.
-  const auto tokens = std::make_unique<TTokenList>();
-  Clear(*tokens);
-  const std::string text = data_memo_->Text();
-  ScanText(*tokens, text.c_str());
+std::optional<std::string> MainWindow::Calculate() {
+  const std::vector<int32_t> positions = ReadPositions(data_memo_->Text());
   document_.StoreSubfile(*this);
-  const auto positions = std::make_unique<TPositions>();
-  position_count_ = ExtractPositions(*tokens, *positions);
   for (ReadOnlyEdit* box : {velocity_box_, accel_box_, friction_box_}) {
     box->SetText("more data needed");
   }
-  const std::optional<TMotionFit> fit = FitMotion(
-      std::span<const int32_t>(positions->data(), position_count_), move_type_group_->ItemIndex());
-  if (!fit) {
+  const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
+  const std::optional<FitResult> result =
+      FitAndDescribe(positions, move_type_group_->ItemIndex(), axis, DecimalSeparator());
+  if (!result) {
     messages_.ShowMessage("more data needed for this kind of move");
-    return false;
+    return std::nullopt;
   }
-  velocity_ = fit->Velocity;
-  friction_ = fit->Friction;
-  accel_ = fit->Accel;
-  const char separator = DecimalSeparator();
-  velocity_box_->SetText(FormatReal(velocity_, separator));
-  accel_box_->SetText(FormatReal(accel_, separator));
-  friction_box_->SetText(FormatReal(friction_, separator));
-  FillGrid(std::span<const int32_t>(positions->data(), position_count_), *fit);
-  return true;
+  velocity_box_->SetText(result->shown.velocity);
+  accel_box_->SetText(result->shown.accel);
+  friction_box_->SetText(result->shown.friction);
+  FillGrid(positions, result->fit);
+  return result->code;
 }
 
 // Empties every data row before resizing, so nothing of a longer earlier
 // result remains.
-void MainWindow::FillGrid(std::span<const int32_t> positions, const TMotionFit& fit) {
+void MainWindow::FillGrid(std::span<const int32_t> positions, const MotionFit& fit) {
   for (int row = 1; row < step_grid_->RowCount(); ++row) {
     for (int column = 0; column < 5; ++column) step_grid_->SetCell(column, row, "");
   }
@@ -59,22 +48,19 @@ void MainWindow::FillGrid(std::span<const int32_t> positions, const TMotionFit& 
     }
   };
   fill_ints(0, positions);
-  fill_ints(1, fit.Vel);
-  fill_ints(2, fit.Acc);
-  fill_reals(3, fit.Moment);  // empty for a constant move
-  fill_reals(4, fit.Mul);
+  fill_ints(1, fit.vel);
+  fill_ints(2, fit.acc);
+  fill_reals(3, fit.moment);  // empty for a constant move
+  fill_reals(4, fit.mul);
 }
 
-// The engine reads "." only, whatever separator the boxes show.
+// After too few positions the boxes' texts go into the code as they stand.
 void MainWindow::ViewCode() {
-  const bool fitted = Calculate();
+  const std::optional<std::string> fitted = Calculate();
   const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
-  const std::string code =
-      fitted ? BuildStateCode(axis, FormatReal(velocity_, '.'), FormatReal(accel_, '.'),
-                              FormatReal(friction_, '.'))
-             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
-                              friction_box_->Text());
-  code_window_->ShowText(code);
+  code_window_->ShowText(fitted ? *fitted
+                                : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
+                                                 friction_box_->Text()));
 }
 
 }  // namespace kestrum

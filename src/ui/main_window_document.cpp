@@ -1,38 +1,36 @@
 // The subfile commands, the file commands and what the document reads from
 // and shows in the window.
+#include "kestrum/version.h"
 #include "platform/caption.h"
 #include "ui/main_window.h"
 
 namespace kestrum {
 
-void MainWindow::ShowNewDocument() {
-  names_.DocumentName = "New File";
-  document_.ShowSubfile(*this, names_.DocumentName);
-}
+void MainWindow::ShowNewDocument() { document_.ShowSubfile(*this); }
 
-void MainWindow::NextSubfile() { document_.Next(*this, names_.DocumentName); }
+void MainWindow::NextSubfile() { document_.Next(*this); }
 
-void MainWindow::PreviousSubfile() { document_.Previous(*this, names_.DocumentName); }
+void MainWindow::PreviousSubfile() { document_.Previous(*this); }
 
 void MainWindow::AddNewSubfile() {
-  document_.AddNew(*this, names_.DocumentName);
+  document_.AddNew(*this);
   has_changes_ = true;
 }
 
 void MainWindow::DeleteSubfile() {
-  document_.Delete(*this, names_.DocumentName);
+  document_.Delete(*this);
   has_changes_ = true;
 }
 
 // A stored move type outside the items so survives being shown.
 void MainWindow::StoreChosenMoveType() {
-  document_.MoveTypeClick(move_type_group_->ItemIndex());
+  document_.SetMoveType(move_type_group_->ItemIndex());
   has_changes_ = true;
 }
 
 bool MainWindow::SettleChanges() {
   if (!has_changes_) return true;
-  switch (messages_.Ask("Save changes to " + names_.DocumentName + "?")) {
+  switch (messages_.Ask("Save changes to " + document_.DisplayName() + "?")) {
     case Answer::kYes:
       SaveDocument();
       return !has_changes_;
@@ -56,7 +54,7 @@ void MainWindow::OpenDroppedDocument(const std::string& path) {
 
 // The window is not stored first: unsaved edits of the shown subfile go.
 void MainWindow::OpenFile(const std::string& path) {
-  if (!kestrum::OpenDocument(path, document_, names_, *this)) {
+  if (!document_.Open(path, *this)) {
     messages_.ShowMessage("Can't open file");
     return;
   }
@@ -66,7 +64,7 @@ void MainWindow::OpenFile(const std::string& path) {
 void MainWindow::SaveDocumentAs() {
   const std::optional<std::string> chosen = dialogs_.SaveFileName();
   if (!chosen) return;
-  if (!kestrum::SaveDocumentAs(*chosen, document_, names_, *this)) {
+  if (!document_.SaveAs(*chosen, *this)) {
     messages_.ShowMessage("Can't save to file");
     return;
   }
@@ -75,11 +73,11 @@ void MainWindow::SaveDocumentAs() {
 
 void MainWindow::SaveDocument() {
   document_.StoreSubfile(*this);
-  if (!names_.HasFileName) {
+  if (!document_.HasFileName()) {
     SaveDocumentAs();
     return;
   }
-  if (!kestrum::SaveDocument(document_, names_, *this)) {
+  if (!document_.Save(*this)) {
     messages_.ShowMessage("Can't Save to file");
     return;
   }
@@ -108,6 +106,8 @@ void MainWindow::SetAddNewEnabled(bool enabled) { add_new_subfile_action_->setEn
 
 void MainWindow::SetSubfileNumber(const std::string& text) { subfile_number_box_->SetText(text); }
 
-void MainWindow::SetCaption(const std::string& caption) { kestrum::SetCaption(*this, caption); }
+void MainWindow::SetDocumentName(const std::string& name) {
+  SetCaption(*this, std::string(kProgramTitle) + " : " + name);
+}
 
 }  // namespace kestrum

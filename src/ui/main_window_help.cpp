@@ -1,15 +1,17 @@
 // The Help menu.
 #include <string>
 
-#include "document/file_io.h"
 #include "kestrum/version.h"
+#include "platform/application.h"
 #include "ui/main_window.h"
+#include "ui/runtime_files.h"
 #include "ui/text_window.h"
 
 namespace kestrum {
 
 void MainWindow::ShowReadme() {
-  const std::optional<std::string> text = ReadFileBytes("readme.txt");
+  const std::optional<std::string> text =
+      ReadRuntimeFile("readme.txt", Application::Instance().DataFolder());
   if (!text) {
     messages_.ShowMessage("Can't open file");
     return;

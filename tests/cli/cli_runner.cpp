@@ -1,23 +1,20 @@
 #include "cli_runner.h"
 
-#include <stdlib.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace kestrum::cli_test {
 namespace {
 
-using TFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 // Files rather than pipes: a child writing more than a pipe holds cannot
 // block while the parent still feeds its standard input.
-TFile TempFile() { return TFile(std::tmpfile(), &std::fclose); }
+FileHandle TempFile() { return FileHandle(std::tmpfile(), &std::fclose); }
 
 std::string ReadAll(std::FILE* file) {
   std::fseek(file, 0, SEEK_SET);
@@ -28,10 +25,12 @@ std::string ReadAll(std::FILE* file) {
   return bytes;
 }
 
-[[noreturn]] void ExecCli(const std::vector<std::string>& args, int in, int out, int err) {
+[[noreturn]] void ExecCli(const std::vector<std::string>& args, int in, int out, int err,
+                          const ChildSetup& setup = {}) {
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
+  if (setup) setup();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(KESTRUM_CLI));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -42,41 +41,33 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
-TRun RunCli(const std::vector<std::string>& args, std::string_view input) {
-  const TFile in = TempFile();
-  const TFile out = TempFile();
-  const TFile err = TempFile();
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input,
+              const ChildSetup& setup) {
+  const FileHandle in = TempFile();
+  const FileHandle out = TempFile();
+  const FileHandle err = TempFile();
   if (!input.empty()) std::fwrite(input.data(), 1, input.size(), in.get());
   std::fflush(in.get());
   std::fseek(in.get(), 0, SEEK_SET);
   const pid_t child = fork();
-  if (child == 0) ExecCli(args, fileno(in.get()), fileno(out.get()), fileno(err.get()));
+  if (child == 0) ExecCli(args, fileno(in.get()), fileno(out.get()), fileno(err.get()), setup);
+  const int status = WaitForCli(child);
+  return {ReadAll(out.get()), ReadAll(err.get()), status};
+}
+
+pid_t StartCli(const std::vector<std::string>& args) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    ExecCli(args, null, null, null);
+  }
+  return child;
+}
+
+int WaitForCli(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
-  return {ReadAll(out.get()), ReadAll(err.get()),
-          WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status)};
-}
-
-TTempDir::TTempDir() {
-  std::string name = (std::filesystem::temp_directory_path() / "kestrum-cli-XXXXXX").string();
-  Path = mkdtemp(name.data()) != nullptr ? name : std::string();
-}
-
-TTempDir::~TTempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Path, ignored);
-}
-
-std::string TTempDir::Write(const std::string& name, std::string_view bytes) const {
-  const std::string path = File(name);
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 }  // namespace kestrum::cli_test

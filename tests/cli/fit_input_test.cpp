@@ -6,27 +6,29 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 #include "expected_output.h"
 
 namespace kestrum::cli_test {
 namespace {
 
 TEST(FitInput, ReadsTheNamedFile) {
-  const TTempDir dir;
+  const TempDir dir;
   const std::string path = dir.Write("data.txt", Example);
-  const TRun run = RunCli({"fit", path}, "5\n");
-  EXPECT_EQ(run.Out, ExampleFrictionedCode);
-  EXPECT_EQ(run.Status, 0);
+  const CliRun run = RunCli({"fit", path}, "5\n");
+  EXPECT_EQ(run.out, ExampleFrictionedCode);
+  EXPECT_EQ(run.status, 0);
 }
 
 TEST(FitInput, FileThatCannotBeReadIsRefused) {
-  const TTempDir dir;
-  for (const std::string& path : {dir.File("missing.txt"), dir.Path}) {
+  const TempDir dir;
+  for (const std::string& path : {dir.File("missing.txt"), dir.Path()}) {
     SCOPED_TRACE(path);
-    const TRun run = RunCli({"fit", path}, Example);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Can't open file: " + path + "\n");
-    EXPECT_EQ(run.Status, 2);
+    const CliRun run = RunCli({"fit", path}, Example);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Can't open file: " + path + "\n");
+    EXPECT_EQ(run.status, 2);
   }
 }
 
@@ -49,10 +51,10 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
   };
   for (const std::vector<std::string>& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
-    const TRun run = RunCli(args, Example);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err, "");
-    EXPECT_EQ(run.Status, 2);
+    const CliRun run = RunCli(args, Example);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+    EXPECT_EQ(run.status, 2);
   }
 }
 
@@ -60,13 +62,13 @@ TEST(CommandLine, HelpAndVersion) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"fit", "--help"}, {"new", "--help"}}) {
     SCOPED_TRACE(testing::PrintToString(args));
-    const TRun run = RunCli(args);
-    EXPECT_NE(run.Out.find("--"), std::string::npos);
-    EXPECT_EQ(run.Status, 0);
+    const CliRun run = RunCli(args);
+    EXPECT_NE(run.out.find("--"), std::string::npos);
+    EXPECT_EQ(run.status, 0);
   }
-  const TRun version = RunCli({"--version"});
-  EXPECT_EQ(version.Out, "kestrum-cli 1.5\n");
-  EXPECT_EQ(version.Status, 0);
+  const CliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.out, "kestrum-cli 1.5\n");
+  EXPECT_EQ(version.status, 0);
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
@@ -98,10 +100,10 @@ TEST(FitInput, BadInputGivesAResultOrAMessage) {
   for (const auto& [name, input] : cases) {
     for (const char* output : {"code", "table", "json"}) {
       SCOPED_TRACE(std::string(name) + ", " + output);
-      const TRun run = RunCli({"fit", "--move", "auto", "--output", output}, input);
-      ASSERT_TRUE(run.Status == 0 || run.Status == 1) << run.Status << run.Err;
-      EXPECT_EQ(run.Err, run.Status == 0 ? "" : MoreData);
-      EXPECT_EQ(run.Out.empty(), run.Status == 1);
+      const CliRun run = RunCli({"fit", "--move", "auto", "--output", output}, input);
+      ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
+      EXPECT_EQ(run.err, run.status == 0 ? "" : MoreData);
+      EXPECT_EQ(run.out.empty(), run.status == 1);
     }
   }
 }

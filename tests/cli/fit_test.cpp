@@ -10,22 +10,22 @@
 namespace kestrum::cli_test {
 namespace {
 
-struct TFitCase {
-  const char* Name;
-  std::vector<std::string> Args;
-  std::string_view Input;
-  std::string_view Out;
+struct FitCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string_view input;
+  std::string_view out;
 };
 
-void ExpectFits(const std::vector<TFitCase>& cases) {
-  for (const TFitCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+void ExpectFits(const std::vector<FitCase>& cases) {
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.name);
     std::vector<std::string> args = {"fit"};
-    args.insert(args.end(), c.Args.begin(), c.Args.end());
-    const TRun run = RunCli(args, c.Input);
-    EXPECT_EQ(run.Out, c.Out);
-    EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Status, 0);
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCli(args, c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
   }
 }
 
@@ -164,10 +164,10 @@ TEST(FitOutput, NotEnoughDataPrintsOnlyTheMessage) {
   };
   for (const auto& [args, input] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));
-    const TRun run = RunCli(args, input);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, MoreData);
-    EXPECT_EQ(run.Status, 1);
+    const CliRun run = RunCli(args, input);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, MoreData);
+    EXPECT_EQ(run.status, 1);
   }
 }
 

@@ -7,7 +7,8 @@
 
 #include "positions_file_check.h"
 #include "scan_check.h"
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace kestrum {
 namespace {

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "adp_bytes.h"
+#include "support/adp_bytes.h"
 
 namespace kestrum {
 
-struct TDamagedCase {
-  const char* Name;
-  std::string Bytes;
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
 };
 
-inline void PrintTo(const TDamagedCase& c, std::ostream* os) { *os << c.Name; }
+inline void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
-inline std::vector<TDamagedCase> DamagedFiles() {
+inline std::vector<DamagedCase> DamagedFiles() {
   using namespace std::string_literals;
   const std::string valid = AdpRecord(0, 0, "1\r\n2\0"s);
   const auto header = [](int32_t length) { return Le32(0) + Le32(0) + Le32(length); };

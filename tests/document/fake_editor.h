@@ -1,4 +1,4 @@
-// An editor that keeps what the set shows and logs every call in order.
+// An editor that keeps what the document shows and logs every call in order.
 #pragma once
 
 #include <string>
@@ -8,48 +8,48 @@
 
 namespace kestrum {
 
-class TFakeEditor : public TSubfileEditor {
+class FakeEditor : public SubfileEditor {
  public:
-  std::string Memo = "New File";
-  std::string GivenMemo;  // the text last given, NULs and all
-  int32_t MoveType = 0;
-  bool NextEnabled = false;
-  bool PreviousEnabled = false;
-  bool AddNewEnabled = false;
-  std::string SubfileNumber;
-  std::string Caption;
-  std::vector<std::string> Calls;
+  std::string memo = "New File";
+  std::string given_memo;  // the text last given, NULs and all
+  int32_t move_type = 0;
+  bool next_enabled = false;
+  bool previous_enabled = false;
+  bool add_new_enabled = false;
+  std::string subfile_number;
+  std::string document_name;
+  std::vector<std::string> calls;
 
-  std::string MemoText() const override { return Memo; }
+  std::string MemoText() const override { return memo; }
   void SetMemoText(const std::string& text) override {
-    GivenMemo = text;
-    Memo = text.substr(0, text.find('\0'));
-    Calls.push_back("Memo " + Memo);
+    given_memo = text;
+    memo = text.substr(0, text.find('\0'));
+    calls.push_back("Memo " + memo);
   }
-  int32_t MoveTypeItem() const override { return MoveType; }
+  int32_t MoveTypeItem() const override { return move_type; }
   void SetMoveTypeItem(int32_t item) override {
-    MoveType = item;
-    Calls.push_back("MoveType " + std::to_string(item));
+    move_type = item;
+    calls.push_back("MoveType " + std::to_string(item));
   }
   void SetNextEnabled(bool enabled) override {
-    NextEnabled = enabled;
-    Calls.push_back(std::string("Next ") + (enabled ? "on" : "off"));
+    next_enabled = enabled;
+    calls.push_back(std::string("Next ") + (enabled ? "on" : "off"));
   }
   void SetPreviousEnabled(bool enabled) override {
-    PreviousEnabled = enabled;
-    Calls.push_back(std::string("Previous ") + (enabled ? "on" : "off"));
+    previous_enabled = enabled;
+    calls.push_back(std::string("Previous ") + (enabled ? "on" : "off"));
   }
   void SetAddNewEnabled(bool enabled) override {
-    AddNewEnabled = enabled;
-    Calls.push_back(std::string("AddNew ") + (enabled ? "on" : "off"));
+    add_new_enabled = enabled;
+    calls.push_back(std::string("AddNew ") + (enabled ? "on" : "off"));
   }
   void SetSubfileNumber(const std::string& text) override {
-    SubfileNumber = text;
-    Calls.push_back("Number " + text);
+    subfile_number = text;
+    calls.push_back("Number " + text);
   }
-  void SetCaption(const std::string& caption) override {
-    Caption = caption;
-    Calls.push_back("Caption " + caption);
+  void SetDocumentName(const std::string& name) override {
+    document_name = name;
+    calls.push_back("Name " + name);
   }
 };
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "failing_write.h"
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace kestrum {
 namespace {
@@ -23,12 +24,12 @@ mode_t ModeOf(const std::string& path) {
 }
 
 // Sets the umask for one test.
-class TUmask {
+class Umask {
  public:
-  explicit TUmask(mode_t mask) : Old(umask(mask)) {}
-  ~TUmask() { umask(Old); }
-  TUmask(const TUmask&) = delete;
-  TUmask& operator=(const TUmask&) = delete;
+  explicit Umask(mode_t mask) : Old(umask(mask)) {}
+  ~Umask() { umask(Old); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
 
  private:
   mode_t Old;
@@ -36,8 +37,8 @@ class TUmask {
 
 class FileIoTest : public testing::Test {
  protected:
-  TTempDir Dir;
-  const std::string Target = Dir.File("doc.adp");
+  TempDir dir_;
+  const std::string Target = dir_.File("doc.adp");
 };
 
 TEST_F(FileIoTest, ReadFileBytesGivesEveryByte) {
@@ -52,64 +53,66 @@ TEST_F(FileIoTest, ReadFileBytesOfAnEmptyFileIsEmpty) {
 }
 
 TEST_F(FileIoTest, ReadFileBytesRefusesWhatIsNotARegularFile) {
-  ASSERT_EQ(mkfifo(Dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadFileBytes(Target));
-  EXPECT_FALSE(ReadFileBytes(Dir.Path));
-  EXPECT_FALSE(ReadFileBytes(Dir.File("fifo")));
+  EXPECT_FALSE(ReadFileBytes(dir_.Path()));
+  EXPECT_FALSE(ReadFileBytes(dir_.File("fifo")));
 }
 
 TEST_F(FileIoTest, CommitCreatesTheTarget) {
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Commit("bytes\0"s));
   EXPECT_EQ(ReadFile(Target), "bytes\0"s);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, CommitReplacesTheTarget) {
   WriteFile(Target, "old and longer");
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Commit("new"));
   EXPECT_EQ(ReadFile(Target), "new");
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
+// The temporary has no name until it is complete, so nothing a killed
+// process could leave behind is in the folder.
 TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
   WriteFile(Target, "old");
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_EQ(ReadFile(Target), "old");
-  EXPECT_EQ(Dir.Entries().size(), 2u);
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
   EXPECT_TRUE(file.Commit("new"));
 }
 
 TEST_F(FileIoTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
   const std::string old = "old\0bytes"s;
   WriteFile(Target, old);
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_FALSE(file.Commit(std::string(10000, 'n'), FailHalfway));
   EXPECT_EQ(ReadFile(Target), old);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
   {
-    TSafeFile file(Target);
+    SafeFile file(Target);
     ASSERT_TRUE(file.Create());
   }
-  EXPECT_TRUE(Dir.Entries().empty());
+  EXPECT_TRUE(dir_.Entries().empty());
 }
 
 TEST_F(FileIoTest, CommitWithoutCreateFails) {
-  TSafeFile file(Target);
+  SafeFile file(Target);
   EXPECT_FALSE(file.Commit("x"));
   EXPECT_FALSE(std::filesystem::exists(Target));
 }
 
 TEST_F(FileIoTest, CommitOnlyOnce) {
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   ASSERT_TRUE(file.Commit("first"));
   EXPECT_FALSE(file.Create());
@@ -118,34 +121,34 @@ TEST_F(FileIoTest, CommitOnlyOnce) {
 }
 
 TEST_F(FileIoTest, CreateFailsInAMissingFolder) {
-  TSafeFile file(Dir.File("missing/doc.adp"));
+  SafeFile file(dir_.File("missing/doc.adp"));
   EXPECT_FALSE(file.Create());
   EXPECT_FALSE(file.Commit("x"));
-  EXPECT_TRUE(Dir.Entries().empty());
+  EXPECT_TRUE(dir_.Entries().empty());
 }
 
 TEST_F(FileIoTest, CreateRefusesADirectory) {
   std::filesystem::create_directory(Target);
-  TSafeFile file(Target);
+  SafeFile file(Target);
   EXPECT_FALSE(file.Create());
   EXPECT_TRUE(std::filesystem::is_directory(Target));
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 TEST_F(FileIoTest, CreateRefusesAWriteProtectedFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   WriteFile(Target, "old");
   chmod(Target.c_str(), 0444);
-  TSafeFile file(Target);
+  SafeFile file(Target);
   EXPECT_FALSE(file.Create());
   EXPECT_EQ(ReadFile(Target), "old");
 }
 
 TEST_F(FileIoTest, NewFileGetsTheModeOfAnyCreatedFile) {
   for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
-    const TUmask umask(mask);
+    const Umask umask(mask);
     std::filesystem::remove(Target);
-    TSafeFile file(Target);
+    SafeFile file(Target);
     ASSERT_TRUE(file.Create());
     ASSERT_TRUE(file.Commit("x"));
     EXPECT_EQ(ModeOf(Target), 0666 & ~mask);
@@ -153,34 +156,78 @@ TEST_F(FileIoTest, NewFileGetsTheModeOfAnyCreatedFile) {
 }
 
 TEST_F(FileIoTest, ReplacedFileKeepsItsMode) {
-  const TUmask umask(022);
+  const Umask umask(022);
   WriteFile(Target, "old");
   chmod(Target.c_str(), 0604);
-  TSafeFile file(Target);
+  SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   ASSERT_TRUE(file.Commit("new"));
   EXPECT_EQ(ModeOf(Target), 0604u);
 }
 
 TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
-  const std::string link = Dir.File("link.adp");
+  const std::string link = dir_.File("link.adp");
   WriteFile(Target, "old");
   std::filesystem::create_symlink(Target, link);
-  TSafeFile file(link);
+  SafeFile file(link);
   ASSERT_TRUE(file.Create());
   ASSERT_TRUE(file.Commit("new"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(Target), "new");
 }
 
+// A link to a file not there yet, given as the link's folder sees it or as
+// an absolute path, makes that file and stays a link.
+TEST_F(FileIoTest, SavingThroughADanglingLinkCreatesTheFileItNames) {
+  const std::string link = dir_.File("link.adp");
+  for (const std::string& named : {std::string("doc.adp"), Target}) {
+    SCOPED_TRACE(named);
+    std::filesystem::remove(Target);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(named, link);
+    SafeFile file(link);
+    ASSERT_TRUE(file.Create());
+    ASSERT_TRUE(file.Commit("new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(Target), "new");
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"doc.adp", "link.adp"}));
+  }
+}
+
+TEST_F(FileIoTest, LoopOfLinksIsRefused) {
+  std::filesystem::create_symlink("b", dir_.File("a"));
+  std::filesystem::create_symlink("a", dir_.File("b"));
+  SafeFile file(dir_.File("a"));
+  EXPECT_FALSE(file.Create());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("a")));
+  EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"a", "b"}));
+}
+
+// Root saving another user's file leaves it theirs.
+TEST_F(FileIoTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  WriteFile(Target, "old");
+  ASSERT_EQ(chown(Target.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(Target.c_str(), 0640), 0);
+  SafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("new"));
+  struct stat info {};
+  ASSERT_EQ(stat(Target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
 TEST_F(FileIoTest, RelativeTargetIsSavedInTheWorkingFolder) {
   const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(Dir.Path);
-  TSafeFile file("doc.adp");
+  std::filesystem::current_path(dir_.Path());
+  SafeFile file("doc.adp");
   const bool saved = file.Create() && file.Commit("x");
   std::filesystem::current_path(old);
   EXPECT_TRUE(saved);
-  EXPECT_EQ(Dir.Entries(), std::vector<std::string>{"doc.adp"});
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
 }  // namespace

@@ -7,23 +7,23 @@
 namespace kestrum {
 namespace {
 
-struct TExtensionCase {
-  const char* Path;
-  bool HasExtension;
+struct ExtensionCase {
+  const char* path;
+  bool has_extension;
 };
 
-void PrintTo(const TExtensionCase& c, std::ostream* os) { *os << '"' << c.Path << '"'; }
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
 
-class ExtensionRuleTest : public testing::TestWithParam<TExtensionCase> {};
+class ExtensionRuleTest : public testing::TestWithParam<ExtensionCase> {};
 
 TEST_P(ExtensionRuleTest, DecidesOnTheLastComponent) {
-  const TExtensionCase& c = GetParam();
-  EXPECT_EQ(HasExtension(c.Path), c.HasExtension) << c.Path;
-  EXPECT_EQ(SaveAsPath(c.Path),
-            c.HasExtension ? std::string(c.Path) : std::string(c.Path) + ".adp");
+  const ExtensionCase& c = GetParam();
+  EXPECT_EQ(HasExtension(c.path), c.has_extension) << c.path;
+  EXPECT_EQ(SaveAsPath(c.path),
+            c.has_extension ? std::string(c.path) : std::string(c.path) + ".adp");
 }
 
-const TExtensionCase ExtensionCases[] = {
+const ExtensionCase ExtensionCases[] = {
     {"doc", false},
     {"doc.adp", true},
     {"doc.txt", true},

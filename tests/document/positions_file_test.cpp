@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "adp_bytes.h"
+#include "support/adp_bytes.h"
 #include "damaged_files.h"
-#include "document/subfile_set.h"
+#include "document/document.h"
 #include "fake_editor.h"
 
 namespace kestrum {
@@ -15,17 +15,17 @@ namespace {
 
 using namespace std::string_literals;
 
-TSubfile Record(int32_t index, int32_t move, const std::string& text) {
+Subfile Record(int32_t index, int32_t move, const std::string& text) {
   return {static_cast<int32_t>(text.size() + 1), move, index, text};
 }
 
 // What a new window holds after its subfile is stored with the given memo.
 std::string SavedNewDocument(const std::string& memo) {
-  TSubfileSet set;
-  TFakeEditor editor;
-  editor.Memo = memo;
-  set.StoreSubfile(editor);
-  return WritePositionsFile(set.Subfiles);
+  Document document;
+  FakeEditor editor;
+  editor.memo = memo;
+  document.StoreSubfile(editor);
+  return WritePositionsFile(document.Subfiles());
 }
 
 TEST(PositionsFileTest, NewDocumentIs149ExactBytes) {
@@ -53,7 +53,7 @@ TEST(PositionsFileTest, IntegersAreLittleEndian) {
 }
 
 TEST(PositionsFileTest, RoundTripGivesTheSameRecordsAndBytes) {
-  const std::vector<TSubfile> records{
+  const std::vector<Subfile> records{
       Record(0, 0, "0\r\n3\r\n8\r\n15"), Record(5, 1, ""), Record(-1, 2, "\x80\xFF\xE9 text"),
       Record(3, -1, std::string(1000, 'x')), Record(9, 7, "a\0b\0"s)};
   const std::string bytes = WritePositionsFile(records);
@@ -82,19 +82,19 @@ TEST(PositionsFileTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
                             AdpRecord(2, INT32_MIN, "1\0\r\n2\0"s);
   const auto read = ReadPositionsFile(bytes);
   ASSERT_TRUE(read);
-  EXPECT_EQ((*read)[0].MoveType, 3);
-  EXPECT_EQ((*read)[1].MoveType, -1);
-  EXPECT_EQ((*read)[2].Text, "1\0\r\n2"s);
-  EXPECT_EQ((*read)[2].Length, 6);
+  EXPECT_EQ((*read)[0].move_type, 3);
+  EXPECT_EQ((*read)[1].move_type, -1);
+  EXPECT_EQ((*read)[2].text, "1\0\r\n2"s);
+  EXPECT_EQ((*read)[2].length, 6);
   EXPECT_EQ(WritePositionsFile(*read), bytes);
 }
 
-class DamagedFileTest : public testing::TestWithParam<TDamagedCase> {};
+class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().Bytes)); }
+TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().bytes)); }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestrum

@@ -18,35 +18,35 @@ using Strings = std::vector<std::string>;
 
 // A series left unset is one the case does not pin down.
 struct FitCase {
-  const char* Name;
-  std::vector<int32_t> Positions;
-  TMoveType Move;
-  std::vector<int32_t> Vel;
-  std::vector<int32_t> Acc;
-  std::optional<Strings> Mul;
-  Strings Moment;
-  std::string Velocity;
-  std::string Friction;
-  std::string Accel;
+  const char* name;
+  std::vector<int32_t> positions;
+  MoveType move;
+  std::vector<int32_t> vel;
+  std::vector<int32_t> acc;
+  std::optional<Strings> mul;
+  Strings moment;
+  std::string velocity;
+  std::string friction;
+  std::string accel;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class FitExamples : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FitExamples, GiveTheExpectedSeriesAndResults) {
   const FitCase& c = GetParam();
-  const std::optional<TMotionFit> fit = FitMotion(c.Positions, c.Move);
+  const std::optional<MotionFit> fit = FitMotion(c.positions, c.move);
   ASSERT_TRUE(fit.has_value());
-  EXPECT_EQ(fit->Vel, c.Vel);
-  EXPECT_EQ(fit->Acc, c.Acc);
-  if (c.Mul) {
-    EXPECT_EQ(Texts(fit->Mul), *c.Mul);
+  EXPECT_EQ(fit->vel, c.vel);
+  EXPECT_EQ(fit->acc, c.acc);
+  if (c.mul) {
+    EXPECT_EQ(Texts(fit->mul), *c.mul);
   }
-  EXPECT_EQ(Texts(fit->Moment), c.Moment);
-  EXPECT_EQ(Text(fit->Velocity), c.Velocity);
-  EXPECT_EQ(Text(fit->Friction), c.Friction);
-  EXPECT_EQ(Text(fit->Accel), c.Accel);
+  EXPECT_EQ(Texts(fit->moment), c.moment);
+  EXPECT_EQ(Text(fit->velocity), c.velocity);
+  EXPECT_EQ(Text(fit->friction), c.friction);
+  EXPECT_EQ(Text(fit->accel), c.accel);
 }
 
 const Strings SlowingMul{"0.899999976158142", "0.888888895511627", "0.875"};
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, FitExamples,
     testing::Values(FitCase{"Accelerated",
                             {0, 3, 8, 15},
-                            mtAccelerated,
+                            kAccelerated,
                             {3, 5, 7},
                             {2, 2},
                             Strings{"1.66666662693024", "1.39999997615814"},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "2"},
                     FitCase{"Constant",
                             {0, 10, 20, 30},
-                            mtConstant,
+                            kConstant,
                             {10, 10, 10},
                             {0, 0},
                             Strings{"1", "1"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "0"},
                     FitCase{"Halving",
                             {0, 8, 12, 14},
-                            mtFrictioned,
+                            kFrictioned,
                             {8, 4, 2},
                             {-4, -2},
                             Strings{"0.5", "0.5"},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "0"},
                     FitCase{"SlowingFrictioned",
                             {0, 10, 19, 27, 34},
-                            mtFrictioned,
+                            kFrictioned,
                             {10, 9, 8, 7},
                             {-1, -1, -1},
                             SlowingMul,
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 1e-8 instead of 1e-16 in the ratios moves none of them to another float.
                     FitCase{"SlowingAccelerated",
                             {0, 10, 19, 27, 34},
-                            mtAccelerated,
+                            kAccelerated,
                             {10, 9, 8, 7},
                             {-1, -1, -1},
                             SlowingMul,
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "-1"},
                     FitCase{"SlowingConstant",
                             {0, 10, 19, 27, 34},
-                            mtConstant,
+                            kConstant,
                             {10, 9, 8, 7},
                             {-1, -1, -1},
                             SlowingMul,
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "0"},
                     FitCase{"NegativeFrictioned",
                             {100, 90, 81, 73},
-                            mtFrictioned,
+                            kFrictioned,
                             {-10, -9, -8},
                             {1, 1},
                             Strings{"0.899999976158142", "0.888888895511627"},
@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "-11.2031278610229",
                             "0.894444465637207",
                             "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroSteps, FitExamples,
     testing::Values(FitCase{"StopsAfterOneStep",
                             {0, 5, 5, 5},
-                            mtFrictioned,
+                            kFrictioned,
                             {5, 0, 0},
                             {-5, 0},
                             Strings{"0", "0"},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Friction^3 = 1.6e49 makes the last estimate 3.2e-49, which underflows to 0.
                     FitCase{"StartsAtRest",
                             {0, 0, 5, 10},
-                            mtFrictioned,
+                            kFrictioned,
                             {0, 5, 5},
                             {5, 0},
                             Strings{"4.99999992153375E16", "1"},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "0"},
                     FitCase{"StandsStill",
                             {0, 0, 0, 0},
-                            mtFrictioned,
+                            kFrictioned,
                             {0, 0, 0},
                             {0, 0},
                             Strings{"0", "0"},
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The ratio 0 / (-5 + 1e-8) is a negative zero.
                     FitCase{"BackThenStop",
                             {10, 5, 5},
-                            mtConstant,
+                            kConstant,
                             {-5, 0},
                             {5},
                             Strings{"0"},
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "0"},
                     FitCase{"EvenlySpacedFrictioned",
                             {0, 10, 20, 30},
-                            mtFrictioned,
+                            kFrictioned,
                             {10, 10, 10},
                             {0, 0},
                             Strings{"1", "1"},
@@ -181,15 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                             "10",
                             "1",
                             "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     FewPositionsAndOtherTypes, FitExamples,
     testing::Values(
-        FitCase{"TwoPositions", {3, 10}, mtConstant, {7}, {}, Strings{}, {}, "7", "1", "0"},
+        FitCase{"TwoPositions", {3, 10}, kConstant, {7}, {}, Strings{}, {}, "7", "1", "0"},
         FitCase{"NoneSelected",
                 {0, 10, 19, 27, 34},
-                mtNone,
+                kNoMoveType,
                 {10, 9, 8, 7},
                 {-1, -1, -1},
                 SlowingMul,
@@ -199,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "0"},
         FitCase{
             "UnknownType", {0, 3, 8, 15}, 7, {3, 5, 7}, {2, 2}, std::nullopt, {}, "5", "1", "0"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                          testing::Values(FitCase{"FullRangeStep",
                                                  {INT32_MIN, INT32_MAX},
-                                                 mtConstant,
+                                                 kConstant,
                                                  {-1},
                                                  {},
                                                  Strings{},
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                                                  "0"},
                                          FitCase{"SecondDifference",
                                                  {0, INT32_MAX, -2},
-                                                 mtConstant,
+                                                 kConstant,
                                                  {INT32_MAX, INT32_MAX},
                                                  {0},
                                                  Strings{"1"},
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                                                  "0"},
                                          FitCase{"WrappedSecondDifference",
                                                  {0, INT32_MIN, 0},
-                                                 mtAccelerated,
+                                                 kAccelerated,
                                                  {INT32_MIN, INT32_MIN},
                                                  {0},
                                                  Strings{"1"},
@@ -232,62 +232,62 @@ INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
                                                  "-2147483648",
                                                  "1",
                                                  "0"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // 2^24 + 1 rounds back to 2^24 at each addition; an extended total would give 5592406.
 TEST(FitRunningSums, RoundToFloatAfterEveryAddition) {
-  const std::optional<TMotionFit> fit = FitMotion({{0, 16777216, 16777217, 16777218}}, mtConstant);
+  const std::optional<MotionFit> fit = FitMotion({{0, 16777216, 16777217, 16777218}}, kConstant);
   ASSERT_TRUE(fit.has_value());
-  EXPECT_EQ(Text(fit->Velocity), "5592405.5");
+  EXPECT_EQ(Text(fit->velocity), "5592405.5");
 }
 
 TEST(FitRatios, KeepTheSignOfZero) {
-  const std::optional<TMotionFit> fit = FitMotion({{10, 5, 5}}, mtConstant);
+  const std::optional<MotionFit> fit = FitMotion({{10, 5, 5}}, kConstant);
   ASSERT_TRUE(fit.has_value());
-  EXPECT_TRUE(std::signbit(fit->Mul[0]));
+  EXPECT_TRUE(std::signbit(fit->mul[0]));
 }
 
 // Friction about 2.2e15: its 21st power and beyond exceed the double range.
 TEST(FitFriction, PowerBeyondDoubleRangeGivesZeroEstimate) {
   std::vector<int32_t> positions{0, 0};
   for (int32_t p = 5; positions.size() < 25; p += 5) positions.push_back(p);
-  const std::optional<TMotionFit> fit = FitMotion(positions, mtFrictioned);
+  const std::optional<MotionFit> fit = FitMotion(positions, kFrictioned);
   ASSERT_TRUE(fit.has_value());
-  ASSERT_TRUE(std::isinf(std::pow(static_cast<double>(fit->Friction), 21.0)));
-  for (std::size_t i = 2; i < fit->Moment.size(); ++i) EXPECT_EQ(Text(fit->Moment[i]), "0") << i;
-  EXPECT_EQ(Text(fit->Velocity), "9.99999993922529E-9");
+  ASSERT_TRUE(std::isinf(std::pow(static_cast<double>(fit->friction), 21.0)));
+  for (std::size_t i = 2; i < fit->moment.size(); ++i) EXPECT_EQ(Text(fit->moment[i]), "0") << i;
+  EXPECT_EQ(Text(fit->velocity), "9.99999993922529E-9");
 }
 
 TEST(FitFriction, FrictionedAfterAcceleratedReportsNoAccel) {
   const std::vector<int32_t> positions{0, 10, 19, 27, 34};
-  ASSERT_EQ(Text(FitMotion(positions, mtAccelerated)->Accel), "-1");
-  EXPECT_EQ(Text(FitMotion(positions, mtFrictioned)->Accel), "0");
+  ASSERT_EQ(Text(FitMotion(positions, kAccelerated)->accel), "-1");
+  EXPECT_EQ(Text(FitMotion(positions, kFrictioned)->accel), "0");
 }
 
 struct DataCase {
-  std::size_t Count;
-  TMoveType Move;
-  bool Enough;
+  std::size_t count;
+  MoveType move;
+  bool enough;
 };
 
 class EnoughData : public testing::TestWithParam<DataCase> {};
 
 TEST_P(EnoughData, ConstantNeedsTwoPositionsTheOthersThree) {
   const DataCase& c = GetParam();
-  const std::vector<int32_t> positions(c.Count, 4);
-  EXPECT_EQ(HasEnoughData(c.Count, c.Move), c.Enough);
-  EXPECT_EQ(FitMotion(positions, c.Move).has_value(), c.Enough);
+  const std::vector<int32_t> positions(c.count, 4);
+  EXPECT_EQ(HasEnoughData(c.count, c.move), c.enough);
+  EXPECT_EQ(FitMotion(positions, c.move).has_value(), c.enough);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, EnoughData,
-    testing::Values(DataCase{0, mtConstant, false}, DataCase{1, mtConstant, false},
-                    DataCase{1, mtFrictioned, false}, DataCase{2, mtConstant, true},
-                    DataCase{2, mtFrictioned, false}, DataCase{2, mtAccelerated, false},
-                    DataCase{2, mtNone, false}, DataCase{2, 7, false},
-                    DataCase{3, mtFrictioned, true}, DataCase{3, mtAccelerated, true},
-                    DataCase{3, mtNone, true}, DataCase{3, 7, true},
-                    DataCase{2500, mtFrictioned, true}));
+    testing::Values(DataCase{0, kConstant, false}, DataCase{1, kConstant, false},
+                    DataCase{1, kFrictioned, false}, DataCase{2, kConstant, true},
+                    DataCase{2, kFrictioned, false}, DataCase{2, kAccelerated, false},
+                    DataCase{2, kNoMoveType, false}, DataCase{2, 7, false},
+                    DataCase{3, kFrictioned, true}, DataCase{3, kAccelerated, true},
+                    DataCase{3, kNoMoveType, true}, DataCase{3, 7, true},
+                    DataCase{2500, kFrictioned, true}));
 
 }  // namespace
 }  // namespace kestrum

@@ -6,23 +6,23 @@ namespace kestrum {
 namespace {
 
 struct NameCase {
-  TMoveType Move;
-  const char* Name;
+  MoveType move;
+  const char* name;
 };
 
 class MoveTypeNames : public testing::TestWithParam<NameCase> {};
 
-TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().Move), GetParam().Name); }
+TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().move), GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(AllValues, MoveTypeNames,
-                         testing::Values(NameCase{mtFrictioned, "frictioned"},
-                                         NameCase{mtAccelerated, "accelerated"},
-                                         NameCase{mtConstant, "constant"}, NameCase{mtNone, "none"},
+                         testing::Values(NameCase{kFrictioned, "frictioned"},
+                                         NameCase{kAccelerated, "accelerated"},
+                                         NameCase{kConstant, "constant"}, NameCase{kNoMoveType, "none"},
                                          NameCase{3, "3"}, NameCase{-2, "-2"},
                                          NameCase{INT32_MIN, "-2147483648"}));
 
 TEST(ParseMoveType, ReadsTheThreeNames) {
-  for (const TMoveType move : {mtFrictioned, mtAccelerated, mtConstant}) {
+  for (const MoveType move : {kFrictioned, kAccelerated, kConstant}) {
     EXPECT_EQ(ParseMoveType(MoveTypeName(move)), move);
   }
 }

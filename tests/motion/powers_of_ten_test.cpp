@@ -19,15 +19,15 @@ float LargestFloatBelow(int k) {
 }
 
 TEST(PowersOfTen, SmallPowersAreExact) {
-  uint64_t fivePower = 1;
-  for (int k = 0; k <= LargestExactPower; ++k, fivePower *= 5) {
-    EXPECT_EQ(PowerOfTen(k), std::ldexp(static_cast<long double>(fivePower), k)) << k;
+  uint64_t five_power = 1;
+  for (int k = 0; k <= LargestExactPower; ++k, five_power *= 5) {
+    EXPECT_EQ(PowerOfTen(k), std::ldexp(static_cast<long double>(five_power), k)) << k;
   }
 }
 
 // What makes comparing a float with a rounded power exact.
 TEST(PowersOfTen, NoFloatEqualsAnInexactPower) {
-  for (int k = MinPowerOfTen; k <= MaxPowerOfTen; ++k) {
+  for (int k = kMinPowerOfTen; k <= kMaxPowerOfTen; ++k) {
     if (k >= 0 && k <= LargestExactPower) continue;
     const long double power = PowerOfTen(k);
     EXPECT_NE(static_cast<long double>(static_cast<float>(power)), power) << k;
@@ -38,9 +38,9 @@ TEST(DecimalExponent, SplitsAtEveryPowerOfTen) {
   for (int k = -44; k <= 38; ++k) {
     const float below = LargestFloatBelow(k);
     if (below == 0) continue;
-    const float atOrAbove = std::nextafter(below, INFINITY);
+    const float at_or_above = std::nextafter(below, INFINITY);
     EXPECT_EQ(DecimalExponent(below), k) << k;
-    EXPECT_EQ(DecimalExponent(atOrAbove), k + 1) << k;
+    EXPECT_EQ(DecimalExponent(at_or_above), k + 1) << k;
   }
 }
 

@@ -12,14 +12,14 @@ namespace kestrum {
 namespace {
 
 struct RealCase {
-  float Value;
-  const char* Text;
+  float value;
+  const char* text;
 };
 
 class GeneralRealFormat : public testing::TestWithParam<RealCase> {};
 
 TEST_P(GeneralRealFormat, WritesTheExpectedText) {
-  EXPECT_EQ(FormatReal(GetParam().Value, '.'), GetParam().Text);
+  EXPECT_EQ(FormatReal(GetParam().value, '.'), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentedExamples, GeneralRealFormat,
@@ -82,14 +82,14 @@ TEST(GeneralRealFormatSeparator, UsesTheGivenCharacterInBothNotations) {
 }
 
 struct IntCase {
-  int32_t Value;
-  const char* Text;
+  int32_t value;
+  const char* text;
 };
 
 class IntegerFormat : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntegerFormat, WritesPlainDecimal) {
-  EXPECT_EQ(FormatInt(GetParam().Value), GetParam().Text);
+  EXPECT_EQ(FormatInt(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, IntegerFormat,

@@ -12,68 +12,92 @@
 namespace kestrum {
 namespace {
 
-float DeviationOfFit(const std::vector<int32_t>& positions, TMoveType move) {
-  const TMotionFit fit = FitMotion(positions, move).value();
-  return ReplayDeviation(positions, fit.Velocity, fit.Accel, fit.Friction);
+using Ints = std::vector<int32_t>;
+
+float DeviationOfFit(const std::vector<int32_t>& positions, MoveType move) {
+  const MotionFit fit = FitMotion(positions, move).value();
+  return ReplayDeviation(positions, fit.velocity, fit.accel, fit.friction);
 }
 
 struct ExactCase {
-  std::vector<int32_t> Positions;
-  TMoveType Move;
+  std::vector<int32_t> positions;
+  MoveType move;
 };
 
 void PrintTo(const ExactCase& c, std::ostream* out) {
-  *out << MoveTypeName(c.Move);
-  for (const int32_t p : c.Positions) *out << ' ' << p;
+  *out << MoveTypeName(c.move);
+  for (const int32_t p : c.positions) *out << ' ' << p;
 }
 
 class ExactFits : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactFits, ReplayWithoutDeviation) {
-  EXPECT_EQ(DeviationOfFit(GetParam().Positions, GetParam().Move), 0.0f);
+  EXPECT_EQ(DeviationOfFit(GetParam().positions, GetParam().move), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExactFits,
-                         testing::Values(ExactCase{{0, 3, 8, 15}, mtAccelerated},
-                                         ExactCase{{0, 10, 20, 30}, mtConstant},
-                                         ExactCase{{0, 8, 12, 14}, mtFrictioned},
-                                         ExactCase{{0, 10, 19, 27, 34}, mtAccelerated},
-                                         ExactCase{{3, 10}, mtConstant}));
+                         testing::Values(ExactCase{{0, 3, 8, 15}, kAccelerated},
+                                         ExactCase{{0, 10, 20, 30}, kConstant},
+                                         ExactCase{{0, 8, 12, 14}, kFrictioned},
+                                         ExactCase{{0, 10, 19, 27, 34}, kAccelerated},
+                                         ExactCase{{3, 10}, kConstant}));
 
 // Friction 2.5e16 drives the velocity past the float range on the third step.
 TEST(ReplayDeviation, OverflowingReplayIsInfinitelyOff) {
-  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, mtFrictioned), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, kFrictioned), std::numeric_limits<float>::infinity());
 }
 
 TEST(ReplayDeviation, NaNIsInfinitelyOff) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(ReplayDeviation({{0, 1, 2}}, 1, 0, nan), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ReplayDeviation(Ints{0, 1, 2}, 1, 0, nan), std::numeric_limits<float>::infinity());
 }
 
 // Velocity 5 lands on 5, 10, 15 against 3, 8, 15.
 TEST(ReplayDeviation, ConstantFitOfAcceleratedDataIsOff) {
-  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, mtConstant), 2.0f);
+  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, kConstant), 2.0f);
 }
 
 TEST(ReplayDeviation, ApproximateFrictionedFitIsSlightlyOff) {
-  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, mtFrictioned);
+  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, kFrictioned);
   EXPECT_GT(deviation, 0.0f);
   EXPECT_LT(deviation, 1.0f);
 }
 
 // The velocity enters once, before the first step's acceleration and friction.
 TEST(ReplayDeviation, AppliesVelocityThenAccelThenFriction) {
-  EXPECT_EQ(ReplayDeviation({{0, 2, 4, 6}}, 2, 2, 0.5f), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Ints{0, 2, 4, 6}, 2, 2, 0.5f), 0.0f);
 }
 
 TEST(ReplayDeviation, NoStepsNoDeviation) {
-  EXPECT_EQ(ReplayDeviation({}, 1, 1, 1), 0.0f);
-  EXPECT_EQ(ReplayDeviation({{7}}, 1, 1, 1), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Ints{}, 1, 1, 1), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Ints{7}, 1, 1, 1), 0.0f);
 }
 
 TEST(ReplayDeviation, MeasuresAgainstTheSinglePrecisionPosition) {
   // 16777217 is 16777216 in single precision, where the replay lands.
-  EXPECT_EQ(ReplayDeviation({{0, 16777217}}, 16777216, 0, 1), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Ints{0, 16777217}, 16777216, 0, 1), 0.0f);
+}
+
+// Whole numbers held as doubles replay exactly as the same int32_t values.
+TEST(ReplayDeviation, RealPositionsOfWholeNumbersMatchIntegers) {
+  const Ints ints{0, 16777217, -2147483647 - 1, 2147483647, 5};
+  const std::vector<double> reals(ints.begin(), ints.end());
+  for (const float velocity : {0.0f, 3.5f, 16777216.0f, 3e9f}) {
+    EXPECT_EQ(ReplayDeviation(reals, velocity, 0.25f, 0.9f),
+              ReplayDeviation(ints, velocity, 0.25f, 0.9f));
+  }
+}
+
+TEST(ReplayDeviation, MeasuresFractions) {
+  EXPECT_EQ(ReplayDeviation(std::vector<double>{0.5, 1.75, 3.5}, 1.25f, 0.25f, 1), 0.25f);
+}
+
+// Off by 1, 2 and 3 on the three steps.
+TEST(ReplayDeviation, UpToABoundStopsWhereTheBoundIsReached) {
+  const std::vector<double> positions{0, 0, 0, 0};
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 3.5f), 3.0f);
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 3.0f), 3.0f);
+  EXPECT_EQ(ReplayDeviationUpTo(positions, 1, 0, 1, 1.5f), 2.0f);
 }
 
 }  // namespace

@@ -18,31 +18,31 @@ const std::string InitVelHead =
     "type = VelAdd \r\n"
     "trigger1 = !animelemtime(0)\r\n";
 
-std::string AccelBlock(const std::string& valueLine) {
-  return "\r\n[State Accel]\r\ntype = VelAdd \r\ntrigger1 = 1\r\n" + valueLine + "\r\n";
+std::string AccelBlock(const std::string& value_line) {
+  return "\r\n[State Accel]\r\ntype = VelAdd \r\ntrigger1 = 1\r\n" + value_line + "\r\n";
 }
 
-std::string FrictionBlock(const std::string& valueLine) {
-  return "\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n" + valueLine + "\r\n";
+std::string FrictionBlock(const std::string& value_line) {
+  return "\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n" + value_line + "\r\n";
 }
 
-std::string CodeForFit(const std::vector<int32_t>& positions, TMoveType move,
+std::string CodeForFit(const std::vector<int32_t>& positions, MoveType move,
                        std::string_view axis) {
-  const TMotionFit fit = FitMotion(positions, move).value();
-  return BuildStateCode(axis, Text(fit.Velocity), Text(fit.Accel), Text(fit.Friction));
+  const MotionFit fit = FitMotion(positions, move).value();
+  return BuildStateCode(axis, Text(fit.velocity), Text(fit.accel), Text(fit.friction));
 }
 
 TEST(StateCodeFromFits, ConstantGivesTheInitVelBlockAlone) {
-  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, mtConstant, "X"), InitVelHead + "X = 10\r\n");
+  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, kConstant, "X"), InitVelHead + "X = 10\r\n");
 }
 
 TEST(StateCodeFromFits, AcceleratedGivesNoFrictionBlock) {
-  EXPECT_EQ(CodeForFit({0, 3, 8, 15}, mtAccelerated, "X"),
+  EXPECT_EQ(CodeForFit({0, 3, 8, 15}, kAccelerated, "X"),
             InitVelHead + "X = 1\r\n" + AccelBlock("X = 2"));
 }
 
 TEST(StateCodeFromFits, FrictionedOnYGivesNineLines) {
-  EXPECT_EQ(CodeForFit({0, 8, 12, 14}, mtFrictioned, "Y"),
+  EXPECT_EQ(CodeForFit({0, 8, 12, 14}, kFrictioned, "Y"),
             "[State InitVel]\r\n"
             "type = VelAdd \r\n"
             "trigger1 = !animelemtime(0)\r\n"
@@ -55,11 +55,11 @@ TEST(StateCodeFromFits, FrictionedOnYGivesNineLines) {
 }
 
 TEST(StateCodeFromFits, EvenlySpacedFrictionedGivesTheInitVelBlockAlone) {
-  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, mtFrictioned, "X"), InitVelHead + "X = 10\r\n");
+  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, kFrictioned, "X"), InitVelHead + "X = 10\r\n");
 }
 
 TEST(StateCodeFromFits, StandingStillFrictionedKeepsTheAddedVelocity) {
-  EXPECT_EQ(CodeForFit({0, 0, 0, 0}, mtFrictioned, "X"),
+  EXPECT_EQ(CodeForFit({0, 0, 0, 0}, kFrictioned, "X"),
             InitVelHead + "X = 9.99999993922529E-9\r\n" + FrictionBlock("X = 0"));
 }
 
@@ -71,10 +71,10 @@ TEST(StateCodeTexts, MoreDataNeededWritesEveryBlockOnTheAxis) {
 }
 
 struct NeutralCase {
-  const char* Accel;
-  const char* Friction;
-  bool AccelBlock;
-  bool FrictionBlock;
+  const char* accel;
+  const char* friction;
+  bool accel_block;
+  bool friction_block;
 };
 
 class NeutralTexts : public testing::TestWithParam<NeutralCase> {};
@@ -83,9 +83,9 @@ class NeutralTexts : public testing::TestWithParam<NeutralCase> {};
 TEST_P(NeutralTexts, LeaveOutOnlyExactMatches) {
   const NeutralCase& c = GetParam();
   std::string expected = InitVelHead + "X = 3\r\n";
-  if (c.AccelBlock) expected += AccelBlock(std::string("X = ") + c.Accel);
-  if (c.FrictionBlock) expected += FrictionBlock(std::string("X = ") + c.Friction);
-  EXPECT_EQ(BuildStateCode("X", "3", c.Accel, c.Friction), expected);
+  if (c.accel_block) expected += AccelBlock(std::string("X = ") + c.accel);
+  if (c.friction_block) expected += FrictionBlock(std::string("X = ") + c.friction);
+  EXPECT_EQ(BuildStateCode("X", "3", c.accel, c.friction), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

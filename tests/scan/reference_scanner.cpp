@@ -91,15 +91,15 @@ class Automaton {
   explicit Automaton(const char* text) : text_(text), length_(std::strlen(text)) {}
 
   std::vector<Token> Scan() {
-    static constexpr int startStates[] = {0, 3, 6, 8, 16, 21};
-    static constexpr const char* kindNames[] = {"Delim", "id", nullptr, "num", "num", "num"};
+    static constexpr int start_states[] = {0, 3, 6, 8, 16, 21};
+    static constexpr const char* kind_names[] = {"Delim", "id", nullptr, "num", "num", "num"};
     std::vector<Token> tokens;
     while (pos_ < length_) {
       int kind = 0;
-      while (kind < 6 && !TryKind(startStates[kind])) ++kind;
+      while (kind < 6 && !TryKind(start_states[kind])) ++kind;
       if (kind < 6) {
         const std::string text(text_ + start_, pos_ - start_);
-        tokens.push_back({kindNames[kind] != nullptr ? kindNames[kind] : text, text});
+        tokens.push_back({kind_names[kind] != nullptr ? kind_names[kind] : text, text});
       } else {
         ++pos_;
       }
@@ -109,8 +109,8 @@ class Automaton {
   }
 
  private:
-  bool TryKind(int startState) {
-    int state = startState;
+  bool TryKind(int start_state) {
+    int state = start_state;
     while (pos_ <= length_) {
       const auto c = static_cast<unsigned char>(text_[pos_]);
       ++pos_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/read_positions.h"
 #include "scan/token_list.h"
 #include "scan_tokens.h"
 
@@ -20,14 +21,14 @@ std::string Lines(int count) {
 
 TEST(ScanLimits, StopsWhenTheListIsFull) {
   const std::string text = Lines(3000);
-  const auto list = ScannedList(text);
-  ASSERT_EQ(TokenCount(*list), MaxTokens);
+  const TokenList* list = &ScanTokens(text);
+  ASSERT_EQ(TokenCount(*list), kMaxTokens);
   // Each line gives its number and its line break.
-  EXPECT_STREQ(TokenText(*list, MaxTokens - 2), "1249");
-  EXPECT_STREQ(TokenText(*list, MaxTokens - 1), "\r\n");
+  EXPECT_STREQ(TokenText(*list, kMaxTokens - 2), "1249");
+  EXPECT_STREQ(TokenText(*list, kMaxTokens - 1), "\r\n");
   const auto stop = static_cast<int32_t>(Lines(1250).size());
-  EXPECT_EQ(list->Pos, stop);
-  EXPECT_EQ(list->Start, stop);
+  EXPECT_EQ(list->pos, stop);
+  EXPECT_EQ(list->start, stop);
 }
 
 TEST(ScanLimits, PositionsOfAFullListAreTheLinesItHolds) {
@@ -37,15 +38,15 @@ TEST(ScanLimits, PositionsOfAFullListAreTheLinesItHolds) {
 }
 
 TEST(ScanLimits, LeavesUnusedSlotsUntouched) {
-  auto list = std::make_unique<TTokenList>();
-  std::memset(list.get(), 0x5A, sizeof(TTokenList));
+  auto list = std::make_unique<TokenList>();
+  std::memset(list.get(), 0x5A, sizeof(TokenList));
   Clear(*list);
   ScanText(*list, "x=10;");
   ASSERT_EQ(TokenCount(*list), 4);
-  const std::vector<char> untouchedKinds((MaxTokens - 4) * KindSlotSize, 0x5A);
-  const std::vector<char> untouchedTexts((MaxTokens - 4) * TextSlotSize, 0x5A);
-  EXPECT_EQ(std::memcmp(list->Kinds[4], untouchedKinds.data(), untouchedKinds.size()), 0);
-  EXPECT_EQ(std::memcmp(list->Texts[4], untouchedTexts.data(), untouchedTexts.size()), 0);
+  const std::vector<char> untouched_kinds((kMaxTokens - 4) * kKindSlotSize, 0x5A);
+  const std::vector<char> untouched_texts((kMaxTokens - 4) * kTextSlotSize, 0x5A);
+  EXPECT_EQ(std::memcmp(list->kinds[4], untouched_kinds.data(), untouched_kinds.size()), 0);
+  EXPECT_EQ(std::memcmp(list->texts[4], untouched_texts.data(), untouched_texts.size()), 0);
 }
 
 struct LongToken {
@@ -63,11 +64,11 @@ class LongTokens : public ::testing::TestWithParam<LongToken> {};
 TEST_P(LongTokens, AreCutToTheSlot) {
   const LongToken& param = GetParam();
   const std::string text(param.length, param.fill);
-  const auto list = ScannedList(text);
+  const TokenList* list = &ScanTokens(text);
   ASSERT_EQ(TokenCount(*list), 1);
   EXPECT_STREQ(TokenKind(*list, 0), param.kind);
-  EXPECT_EQ(TokenText(*list, 0), text.substr(0, TextSlotSize - 1));
-  EXPECT_EQ(list->Pos, param.length);
+  EXPECT_EQ(TokenText(*list, 0), text.substr(0, kTextSlotSize - 1));
+  EXPECT_EQ(list->pos, param.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongTokens,
@@ -78,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongTokens,
 
 TEST(ScanLimits, CutWhitespaceRunKeepsItsLineBreak) {
   const std::string text = "5" + std::string(300, ' ') + "\n7";
-  const auto list = ScannedList(text);
+  const TokenList* list = &ScanTokens(text);
   ASSERT_EQ(TokenCount(*list), 3);
   const std::string run = TokenText(*list, 1);
-  EXPECT_EQ(run, std::string(TextSlotSize - 2, ' ') + "\n");
+  EXPECT_EQ(run, std::string(kTextSlotSize - 2, ' ') + "\n");
   EXPECT_EQ(Positions(text), (std::vector<int32_t>{5, 7}));
 }
 
@@ -98,9 +99,9 @@ TEST(ScanLimits, NumberAfterManyEmptyLinesStillBeginsALine) {
 TEST(ScanLimits, LongRunsBeforeAByteOutsideTheFollowersGiveNoToken) {
   for (const char fill : {'7', 'x', ' '}) {
     const std::string text = std::string(1 << 20, fill) + "\xE9";
-    const auto list = ScannedList(text);
+    const TokenList* list = &ScanTokens(text);
     EXPECT_EQ(TokenCount(*list), 0) << fill;
-    EXPECT_EQ(list->Pos, static_cast<int32_t>(text.size()));
+    EXPECT_EQ(list->pos, static_cast<int32_t>(text.size()));
   }
 }
 

@@ -17,15 +17,15 @@ namespace {
 
 using namespace std::string_literals;
 
-// The list keeps MaxTokens tokens of at most TextSlotSize - 1 characters; a
+// The list keeps kMaxTokens tokens of at most kTextSlotSize - 1 characters; a
 // cut whitespace run that lost its LFs ends in one.
 std::vector<Token> WithListLimits(std::vector<Token> tokens) {
-  if (tokens.size() > MaxTokens) tokens.resize(MaxTokens);
+  if (tokens.size() > kMaxTokens) tokens.resize(kMaxTokens);
   for (Token& token : tokens) {
-    if (token.text.size() < TextSlotSize) continue;
-    const bool hadLineBreak = token.text.find('\n') != std::string::npos;
-    token.text.resize(TextSlotSize - 1);
-    if (token.kind == "Delim" && hadLineBreak && token.text.find('\n') == std::string::npos) {
+    if (token.text.size() < kTextSlotSize) continue;
+    const bool had_line_break = token.text.find('\n') != std::string::npos;
+    token.text.resize(kTextSlotSize - 1);
+    if (token.kind == "Delim" && had_line_break && token.text.find('\n') == std::string::npos) {
       token.text.back() = '\n';
     }
   }
@@ -50,16 +50,16 @@ const Alphabet Alphabets[] = {
 
 // Mostly single characters, sometimes a run of one character, so that long
 // runs that end in a byte outside the follower set come up often.
-std::string RandomText(std::mt19937& rng, const std::string& chars, int maxLength) {
-  std::uniform_int_distribution<int> length(0, maxLength);
+std::string RandomText(std::mt19937& rng, const std::string& chars, int max_length) {
+  std::uniform_int_distribution<int> length(0, max_length);
   std::uniform_int_distribution<std::size_t> pick(0, chars.size() - 1);
   std::uniform_int_distribution<int> percent(0, 99);
-  std::uniform_int_distribution<int> runLength(2, 60);
+  std::uniform_int_distribution<int> run_length(2, 60);
   std::string text;
   const int target = length(rng);
   while (static_cast<int>(text.size()) < target) {
     const char c = chars[pick(rng)];
-    text.append(percent(rng) < 10 ? runLength(rng) : 1, c);
+    text.append(percent(rng) < 10 ? run_length(rng) : 1, c);
   }
   return text;
 }

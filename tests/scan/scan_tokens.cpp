@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "scan/extract_positions.h"
+#include "scan/read_positions.h"
 
 namespace kestrum::testing {
 
@@ -10,14 +10,7 @@ void PrintTo(const Token& token, std::ostream* os) {
   *os << '{' << token.kind << ", \"" << Escaped(token.text) << "\"}";
 }
 
-std::unique_ptr<TTokenList> ScannedList(const std::string& text) {
-  auto list = std::make_unique<TTokenList>();
-  Clear(*list);
-  ScanText(*list, text.c_str());
-  return list;
-}
-
-std::vector<Token> TokensOf(const TTokenList& list) {
+std::vector<Token> TokensOf(const TokenList& list) {
   std::vector<Token> tokens;
   for (int32_t i = 0; i < TokenCount(list); ++i) {
     tokens.push_back({TokenKind(list, i), TokenText(list, i)});
@@ -25,14 +18,9 @@ std::vector<Token> TokensOf(const TTokenList& list) {
   return tokens;
 }
 
-std::vector<Token> Scan(const std::string& text) { return TokensOf(*ScannedList(text)); }
+std::vector<Token> Scan(const std::string& text) { return TokensOf(ScanTokens(text)); }
 
-std::vector<int32_t> Positions(const std::string& text) {
-  const auto list = ScannedList(text);
-  TPositions positions{};
-  const int32_t count = ExtractPositions(*list, positions);
-  return {positions.begin(), positions.begin() + count};
-}
+std::vector<int32_t> Positions(const std::string& text) { return ReadPositions(text); }
 
 std::string Escaped(const std::string& bytes) {
   std::string out;

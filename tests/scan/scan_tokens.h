@@ -20,8 +20,7 @@ struct Token {
 void PrintTo(const Token& token, std::ostream* os);
 
 // The text is scanned up to its first NUL.
-std::unique_ptr<TTokenList> ScannedList(const std::string& text);
-std::vector<Token> TokensOf(const TTokenList& list);
+std::vector<Token> TokensOf(const TokenList& list);
 std::vector<Token> Scan(const std::string& text);
 std::vector<int32_t> Positions(const std::string& text);
 

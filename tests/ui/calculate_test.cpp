@@ -5,7 +5,7 @@
 
 #include "kestrum_test_main.h"
 #include "modal_watch.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 

@@ -15,7 +15,7 @@
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 

@@ -11,7 +11,7 @@
 #include "platform/file_dialogs.h"
 #include "ui/startup.h"
 #include "ui/main_window.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 

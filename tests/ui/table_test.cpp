@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kestrum_test_main.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kestrum_test_main.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 using namespace kestrum;
 

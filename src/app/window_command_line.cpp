@@ -1,0 +1,58 @@
+#include "app/window_command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "kestrum/version.h"
+
+namespace kestrum {
+
+WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Finds the velocity, acceleration and friction that reproduce a motion."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Print this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Print the version and exit."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("Document (.adp) to open after start-up."),
+                               QStringLiteral("[FILE]"));
+
+  WindowCommandLine result;
+  const bool parsed = parser.parse(arguments);
+  const QStringList files = parser.positionalArguments();
+  if (!parsed || files.size() > 1) {
+    const QString why = parsed ? QStringLiteral("Only one FILE can be opened.") : parser.errorText();
+    result.error = (QStringLiteral("kestrum: ") + why + u'\n' + parser.helpText()).toStdString();
+    result.exit_status = kUsageErrorStatus;
+  } else if (parser.isSet(help)) {
+    result.output = parser.helpText().toStdString();
+    result.exit_status = 0;
+  } else if (parser.isSet(version)) {
+    result.output = "kestrum " + std::string(kVersion) + "\n";
+    result.exit_status = 0;
+  } else if (!files.isEmpty()) {
+    // Absolute as the open dialog gives it: the caption shows the whole path.
+    result.document = std::filesystem::absolute(QFile::encodeName(files.front()).toStdString());
+  }
+  return result;
+}
+
+WindowCommandLine ReadWindowCommandLine(int argc, char** argv) {
+  // Gone before the window's application object is made; the usage line
+  // names the program as it was started.
+  QCoreApplication application(argc, argv);
+  WindowCommandLine command_line = ParseWindowCommandLine(QCoreApplication::arguments());
+  std::fputs(command_line.output.c_str(), stdout);
+  std::fputs(command_line.error.c_str(), stderr);
+  return command_line;
+}
+
+}  // namespace kestrum

@@ -1,0 +1,31 @@
+// Fits the controllers of one move type so that the engine's single-precision
+// replay stays as close as possible to the recorded positions.
+#pragma once
+
+#include <span>
+
+#include "motion/move_type.h"
+
+namespace kestrum {
+
+// Controller values to start from, usually the classic fit's.
+struct FitStart {
+  float velocity = 0;
+  float accel = 0;
+  float friction = 1;
+};
+
+struct BestFitResult {
+  float velocity = 0;
+  float accel = 0;
+  float friction = 1;
+  double deviation = 0;  // ReplayDeviation of these values; +infinity when the replay fails
+};
+
+// Minimises the largest |replay - recorded| over the free values of the move:
+// frictioned V and friction (accel 0), accelerated V and accel (friction 1),
+// any other move V alone. Never further off than `start` with its fixed values
+// set to the move's; deterministic.
+BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitStart& start);
+
+}  // namespace kestrum

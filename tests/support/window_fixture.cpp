@@ -1,0 +1,39 @@
+#include "support/window_fixture.h"
+
+#include <QFile>
+
+namespace kestrum {
+
+WindowFixture::WindowFixture(MessageBox& messages, FileDialogs& dialogs) {
+  QDir::setCurrent(folder_.path());
+  WriteBytes("kestrum.ini", "");
+  main_window_ = std::make_unique<MainWindow>(messages, dialogs);
+  code_window_ = std::make_unique<TextWindow>(TextWindowKind::kCode);
+  readme_window_ = std::make_unique<TextWindow>(TextWindowKind::kReadme);
+  main_window_->SetTextWindows(*code_window_, *readme_window_);
+  main_window_->show();
+}
+
+WindowFixture::~WindowFixture() {
+  readme_window_.reset();
+  code_window_.reset();
+  main_window_.reset();
+  QDir::setCurrent(old_folder_);
+}
+
+std::string WindowFixture::Path(const char* name) const {
+  return QFile::encodeName(folder_.filePath(QString::fromLatin1(name))).toStdString();
+}
+
+std::string ReadBytes(const std::string& path) {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", path.c_str());
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+}  // namespace kestrum
