@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves PNGs of the main window after a Calculate, of the code window, of the
-# readme window, of the plot window and of the open Actions and Options menus, drawn on a
-# virtual X display with a window manager: scripts/screenshots.sh [DIR]
+# readme window, of the plot window, of the open Actions and Options menus and
+# of the question about unsaved changes, drawn on a virtual X display with a
+# window manager, and of the real program's main window under a window manager
+# after File > Open with a name the completer lists: scripts/screenshots.sh [DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
@@ -12,4 +14,7 @@ cd "$root"  # kestrum.ini and readme.txt
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   sh -c 'openbox & sleep 1; "$0" "$1"; status=$?; kill $!; exit $status' \
   "$root/build/tests/ui/ui_screenshots" "$out"
-echo "saved main.png, code.png, readme.png, plot_classic.png, plot_best.png, actions_menu.png and options_menu.png in $out"
+bash "$root/tests/ui/under_window_manager.sh" bash "$root/tests/ui/window_manager_test.sh" \
+  "$root/build/src/app/kestrum" "$out/after_open.png"
+echo "saved main.png, code.png, readme.png, question.png, plot_classic.png, plot_best.png," \
+  "actions_menu.png, options_menu.png and after_open.png in $out"

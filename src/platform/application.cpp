@@ -1,7 +1,5 @@
 #include "platform/application.h"
 
-#include <QLayout>
-#include <QScreen>
 #include <QWidget>
 
 namespace kestrum {
@@ -20,11 +18,6 @@ void Application::Terminate() {
 
 void Application::Run(QWidget& main_window) {
   if (terminated_) return;
-  // The layout fixes the window's size; the frame is known only once shown.
-  if (QLayout* layout = main_window.layout()) layout->activate();
-  QRect frame(QPoint(), main_window.frameGeometry().size());
-  frame.moveCenter(main_window.screen()->availableGeometry().center());
-  main_window.move(frame.topLeft());
   main_window.show();
   exec();
 }

@@ -30,8 +30,7 @@ class Application : public QApplication {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // Shows the main window centred on the screen and runs the event loop
-  // until it closes.
+  // Shows the main window and runs the event loop until it closes.
   void Run(QWidget& main_window);
 
   // The exception's message followed by ".", in the error box.

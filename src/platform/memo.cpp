@@ -74,6 +74,9 @@ QString GroupLines(const QString& text) {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!setting_text_) emit Edited();
+  });
 }
 
 std::string Memo::Text() const {
@@ -85,6 +88,7 @@ std::string Memo::Text() const {
 }
 
 void Memo::SetText(std::string_view bytes) {
+  setting_text_ = true;
   const std::string_view shown = bytes.substr(0, bytes.find('\0'));
   const QTextOption::WrapMode wrap = HasLongWord(shown)
                                         ? QTextOption::WrapAnywhere
@@ -97,6 +101,7 @@ void Memo::SetText(std::string_view bytes) {
   // The document itself breaks lines at CR LF, CR and LF, as GroupLines does.
   const QString text = Cp1252ToQString(shown);
   setPlainText(GroupsLines(shown) ? GroupLines(text) : text);
+  setting_text_ = false;
 }
 
 }  // namespace kestrum

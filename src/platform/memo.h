@@ -9,6 +9,8 @@
 namespace kestrum {
 
 class Memo : public QPlainTextEdit {
+  Q_OBJECT
+
  public:
   explicit Memo(QWidget* parent = nullptr);
 
@@ -17,6 +19,13 @@ class Memo : public QPlainTextEdit {
   // Shows the bytes up to the first NUL; CR LF, a lone CR and a lone LF each
   // start a new line.
   void SetText(std::string_view bytes);
+
+ signals:
+  // The user changed the text; SetText emits nothing.
+  void Edited();
+
+ private:
+  bool setting_text_ = false;
 };
 
 }  // namespace kestrum

@@ -2,19 +2,18 @@
 
 #include <QKeyEvent>
 
+#include "platform/frame_placement.h"
 #include "platform/window_font.h"
 
 namespace kestrum {
 
 ModalWindow::ModalWindow(const QString& caption, const QRect& outer)
     : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      outer_(outer) {
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(caption);
   setFont(WindowFont());
   setModal(true);
-  move(outer.topLeft());
-  resize(outer.size());
+  new FramePlacement(*this, [outer](const QMargins&) { return outer; });
 }
 
 void ModalWindow::ShowModal() { exec(); }
@@ -26,13 +25,6 @@ void ModalWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-// The frame is known only once a window manager has framed the window.
-void ModalWindow::showEvent(QShowEvent* event) {
-  const QSize frame = frameGeometry().size() - size();
-  if (!frame.isEmpty()) resize(outer_.size() - frame);
-  QDialog::showEvent(event);
 }
 
 }  // namespace kestrum

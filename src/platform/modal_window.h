@@ -1,5 +1,5 @@
-// A secondary window shown modally at a fixed place and closed only from its
-// title bar; closing hides it for the next showing.
+// A secondary window shown modally at a fixed place, frame included, and
+// closed only from its title bar; closing hides it for the next showing.
 #pragma once
 
 #include <QDialog>
@@ -17,10 +17,6 @@ class ModalWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
-  QRect outer_;
 };
 
 }  // namespace kestrum

@@ -9,7 +9,9 @@ ReadOnlyEdit::ReadOnlyEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(tr
 std::string ReadOnlyEdit::Text() const { return QStringToCp1252(text()); }
 
 void ReadOnlyEdit::SetText(std::string_view text) {
-  setText(Cp1252ToQString(text));
+  const QString shown = Cp1252ToQString(text);
+  setText(shown);
+  setToolTip(shown);
   setCursorPosition(0);
 }
 

@@ -13,7 +13,8 @@ class ReadOnlyEdit : public QLineEdit {
   explicit ReadOnlyEdit(QWidget* parent = nullptr);
 
   std::string Text() const;
-  // Shows the start of a text too long for the box.
+  // Shows the start of a text too long for the box, and the whole text as
+  // the tooltip.
   void SetText(std::string_view text);
 };
 

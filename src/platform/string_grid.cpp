@@ -1,5 +1,8 @@
 #include "platform/string_grid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 
 #include "platform/cp1252.h"
@@ -9,6 +12,17 @@ namespace {
 
 constexpr int kDefaultColumnWidth = 32;
 constexpr int kDefaultRowHeight = 16;
+
+// The 32-px columns cut most numbers: the tooltip is the text itself, so
+// filling the grid stores nothing more.
+class GridCell : public QTableWidgetItem {
+ public:
+  explicit GridCell(const QString& text = QString()) : QTableWidgetItem(text) {}
+
+  QVariant data(int role) const override {
+    return QTableWidgetItem::data(role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+  }
+};
 
 void SetUpHeader(QHeaderView& header, int section_size) {
   header.setMinimumSectionSize(0);
@@ -30,7 +44,7 @@ StringGrid::StringGrid(int column_count, int row_count, QWidget* parent)
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setFixedHeight(kDefaultRowHeight);
   for (int column = 0; column < column_count; ++column) {
-    setHorizontalHeaderItem(column, new QTableWidgetItem());
+    setHorizontalHeaderItem(column, new GridCell());
   }
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -41,6 +55,14 @@ StringGrid::StringGrid(int column_count, int row_count, QWidget* parent)
   setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  auto* copy = new QAction(QStringLiteral("Copy table"), this);
+  copy->setObjectName(QStringLiteral("copy_table_action"));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, &StringGrid::CopyTable);
+  addAction(copy);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 int StringGrid::RowCount() const { return rowCount() + 1; }
@@ -58,8 +80,23 @@ void StringGrid::SetCell(int column, int row, std::string_view text) {
   } else if (QTableWidgetItem* cell = item(row - 1, column)) {
     cell->setText(Cp1252ToQString(text));
   } else if (!text.empty()) {
-    setItem(row - 1, column, new QTableWidgetItem(Cp1252ToQString(text)));
+    setItem(row - 1, column, new GridCell(Cp1252ToQString(text)));
   }
 }
+
+QString StringGrid::TableText() const {
+  QString text;
+  for (int row = -1; row < rowCount(); ++row) {
+    for (int column = 0; column < columnCount(); ++column) {
+      const QTableWidgetItem* cell = row < 0 ? horizontalHeaderItem(column) : item(row, column);
+      if (column > 0) text += u'\t';
+      if (cell != nullptr) text += cell->text();
+    }
+    text += u'\n';
+  }
+  return text;
+}
+
+void StringGrid::CopyTable() const { QGuiApplication::clipboard()->setText(TableText()); }
 
 }  // namespace kestrum

@@ -1,5 +1,6 @@
 // A grid of text cells addressed by column and row; row 0 is the fixed
-// header row.
+// header row. Every cell shows its whole text as a tooltip, and Ctrl+C or the
+// context menu's "Copy table" puts the whole table on the clipboard.
 #pragma once
 
 #include <QTableWidget>
@@ -19,6 +20,11 @@ class StringGrid : public QTableWidget {
 
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, std::string_view text);
+
+  // Every row, the header row first, each line ending in "\n", the cells
+  // separated by tabs: spreadsheets paste it as columns.
+  QString TableText() const;
+  void CopyTable() const;
 };
 
 }  // namespace kestrum

@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QScreen>
 
 #include <string>
 
 #include "kestrum/version.h"
 #include "platform/application.h"
+#include "platform/file_drop.h"
+#include "platform/frame_placement.h"
 #include "platform/window_font.h"
 #include "ui/runtime_files.h"
 
@@ -26,6 +29,14 @@ MainWindow::MainWindow(MessageBox& messages, FileDialogs& dialogs)
   // Not resizable by dragging: the client area is fixed and the menu bar
   // sits above it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  new FramePlacement(*this, [this](const QMargins& frame) {
+    layout()->activate();
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen()->availableGeometry().center());
+    return outer;
+  });
+  new FileDrop(*this, QStringLiteral(".adp"),
+               [this](const std::string& path) { OpenDroppedDocument(path); });
   if (!ReadRuntimeFile("kestrum.ini", Application::Instance().DataFolder())) {
     messages_.ShowMessage("Can't open ini file");
     Application::Instance().Terminate();
@@ -40,8 +51,12 @@ void MainWindow::SetTextWindows(TextWindow& code_window, TextWindow& readme_wind
   readme_window_ = &readme_window;
 }
 
-// Closing the main window ends the program at once, unsaved edits or not.
+// Closing the main window ends the program, unless the user keeps it open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!SettleChanges()) {
+    event->ignore();
+    return;
+  }
   Application::Instance().quit();
   event->accept();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -32,7 +33,8 @@ class TextWindow;
 // trailing underscore), which is how tests and accessibility tools find them.
 class MainWindow : public QMainWindow, private SubfileEditor {
  public:
-  // Without "kestrum.ini" the application is terminated.
+  // Without "kestrum.ini" the application is terminated. Centred on the
+  // screen, frame included, when shown.
   MainWindow(MessageBox& messages, FileDialogs& dialogs);
 
   // The code and readme windows, created after this one.
@@ -47,9 +49,13 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   void PreviousSubfile();
   void AddNewSubfile();
   void DeleteSubfile();
+  // Open, Exit, closing the window and a dropped document first ask whether
+  // to save changes made since the document was last opened or saved.
   void OpenDocument();
   // Open once the file is chosen: the document, or "Can't open file".
   void OpenFile(const std::string& path);
+  // A dropped document, once any changes are settled.
+  void OpenDroppedDocument(const std::string& path);
   void SaveDocument();
   void SaveDocumentAs();
   void Exit();
@@ -66,9 +72,11 @@ class MainWindow : public QMainWindow, private SubfileEditor {
  private:
   void CreateControls();
   void CreateMenu();
-  // A menu item named for tests and tools, running the command.
+  // A menu item named for tests and tools, running the command; its shortcut
+  // works exactly while it is enabled.
   template <class Command>
-  QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command);
+  QAction* AddAction(QMenu& menu, const QString& caption, const char* name, Command command,
+                     const QKeySequence& shortcut = {});
   void SetTabOrder();
   void CreateMotionMenuItems();
   QAction* AddOption(QMenu& menu, const QString& caption, const char* key);
@@ -82,6 +90,9 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   void FillGrid(std::span<const Step> positions, const BasicMotionFit<Step>& fit);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
+  // With changes, asks "Save changes to NAME?"; false when the command is to
+  // stop: Cancel, or a save that failed or was cancelled.
+  bool SettleChanges();
 
   // SubfileEditor: what the document reads from and shows in the window.
   std::string MemoText() const override;
@@ -119,6 +130,9 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   TextWindow* readme_window_ = nullptr;
 
   Document document_;
+  // Memo edits, move type choices, Add New and Delete since the last Open,
+  // Save or Save As.
+  bool has_changes_ = false;
 };
 
 }  // namespace kestrum

@@ -12,23 +12,53 @@ void MainWindow::NextSubfile() { document_.Next(*this); }
 
 void MainWindow::PreviousSubfile() { document_.Previous(*this); }
 
-void MainWindow::AddNewSubfile() { document_.AddNew(*this); }
+void MainWindow::AddNewSubfile() {
+  document_.AddNew(*this);
+  has_changes_ = true;
+}
 
-void MainWindow::DeleteSubfile() { document_.Delete(*this); }
+void MainWindow::DeleteSubfile() {
+  document_.Delete(*this);
+  has_changes_ = true;
+}
 
 // A stored move type outside the items so survives being shown.
 void MainWindow::StoreChosenMoveType() {
   document_.SetMoveType(move_type_group_->ItemIndex());
+  has_changes_ = true;
 }
 
-// The window is not stored first: unsaved edits of the shown subfile go.
+bool MainWindow::SettleChanges() {
+  if (!has_changes_) return true;
+  switch (messages_.Ask("Save changes to " + document_.DisplayName() + "?")) {
+    case Answer::kYes:
+      SaveDocument();
+      return !has_changes_;
+    case Answer::kNo:
+      return true;
+    case Answer::kCancel:
+      break;
+  }
+  return false;
+}
+
 void MainWindow::OpenDocument() {
+  if (!SettleChanges()) return;
   const std::optional<std::string> chosen = dialogs_.OpenFileName();
   if (chosen) OpenFile(*chosen);
 }
 
+void MainWindow::OpenDroppedDocument(const std::string& path) {
+  if (SettleChanges()) OpenFile(path);
+}
+
+// The window is not stored first: unsaved edits of the shown subfile go.
 void MainWindow::OpenFile(const std::string& path) {
-  if (!document_.Open(path, *this)) messages_.ShowMessage("Can't open file");
+  if (!document_.Open(path, *this)) {
+    messages_.ShowMessage("Can't open file");
+    return;
+  }
+  has_changes_ = false;
 }
 
 void MainWindow::SaveDocumentAs() {
@@ -36,7 +66,9 @@ void MainWindow::SaveDocumentAs() {
   if (!chosen) return;
   if (!document_.SaveAs(*chosen, *this)) {
     messages_.ShowMessage("Can't save to file");
+    return;
   }
+  has_changes_ = false;
 }
 
 void MainWindow::SaveDocument() {
@@ -45,7 +77,11 @@ void MainWindow::SaveDocument() {
     SaveDocumentAs();
     return;
   }
-  if (!document_.Save(*this)) messages_.ShowMessage("Can't Save to file");
+  if (!document_.Save(*this)) {
+    messages_.ShowMessage("Can't Save to file");
+    return;
+  }
+  has_changes_ = false;
 }
 
 std::string MainWindow::MemoText() const { return data_memo_->Text(); }

@@ -100,6 +100,7 @@ void MainWindow::CreateControls() {
   new DefaultButton(*this, *calculate_button_);
 
   connect(move_type_group_, &RadioGroup::ItemChosen, this, &MainWindow::StoreChosenMoveType);
+  connect(data_memo_, &Memo::Edited, this, [this] { has_changes_ = true; });
   connect(calculate_button_, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(previous_button_, &QPushButton::clicked, this, &MainWindow::PreviousSubfile);
   connect(next_button_, &QPushButton::clicked, this, &MainWindow::NextSubfile);
@@ -107,32 +108,39 @@ void MainWindow::CreateControls() {
 
 template <class Command>
 QAction* MainWindow::AddAction(QMenu& menu, const QString& caption, const char* name,
-                               Command command) {
+                               Command command, const QKeySequence& shortcut) {
   QAction* action = Named(menu.addAction(caption), name);
+  action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this, command);
   return action;
 }
 
-// No shortcut keys and no access letters.
+// No access letters.
 void MainWindow::CreateMenu() {
   QMenuBar* bar = Named(menuBar(), "menu_bar");
   QMenu& file = *NewMenu(bar, QStringLiteral("File"), "file_menu");
-  AddAction(file, QStringLiteral("Open"), "open_action", &MainWindow::OpenDocument);
-  AddAction(file, QStringLiteral("Save"), "save_action", &MainWindow::SaveDocument);
-  AddAction(file, QStringLiteral("Save As"), "save_as_action", &MainWindow::SaveDocumentAs);
-  AddAction(file, QStringLiteral("Exit"), "exit_action", &MainWindow::Exit);
+  AddAction(file, QStringLiteral("Open"), "open_action", &MainWindow::OpenDocument,
+            Qt::CTRL | Qt::Key_O);
+  AddAction(file, QStringLiteral("Save"), "save_action", &MainWindow::SaveDocument,
+            Qt::CTRL | Qt::Key_S);
+  AddAction(file, QStringLiteral("Save As"), "save_as_action", &MainWindow::SaveDocumentAs,
+            Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  AddAction(file, QStringLiteral("Exit"), "exit_action", &MainWindow::Exit, Qt::CTRL | Qt::Key_Q);
   QMenu& actions = *NewMenu(bar, QStringLiteral("Actions"), "actions_menu");
-  AddAction(actions, QStringLiteral("Calculate"), "calculate_action", &MainWindow::Calculate);
-  AddAction(actions, QStringLiteral("View mugen code"), "view_code_action", &MainWindow::ViewCode);
+  AddAction(actions, QStringLiteral("Calculate"), "calculate_action", &MainWindow::Calculate,
+            Qt::Key_F9);
+  AddAction(actions, QStringLiteral("View mugen code"), "view_code_action", &MainWindow::ViewCode,
+            Qt::Key_F10);
   QMenu& subfile = *NewMenu(bar, QStringLiteral("Subfile"), "subfile_menu");
   add_new_subfile_action_ = AddAction(subfile, QStringLiteral("Add New"), "add_new_subfile_action",
-                                      &MainWindow::AddNewSubfile);
+                                      &MainWindow::AddNewSubfile, Qt::CTRL | Qt::Key_N);
   AddAction(subfile, QStringLiteral("Delete"), "delete_subfile_action", &MainWindow::DeleteSubfile);
-  next_subfile_action_ =
-      AddAction(subfile, QStringLiteral("Next"), "next_subfile_action", &MainWindow::NextSubfile);
+  next_subfile_action_ = AddAction(subfile, QStringLiteral("Next"), "next_subfile_action",
+                                   &MainWindow::NextSubfile, Qt::CTRL | Qt::Key_PageDown);
   next_subfile_action_->setEnabled(false);
-  previous_subfile_action_ = AddAction(subfile, QStringLiteral("Previous"),
-                                       "previous_subfile_action", &MainWindow::PreviousSubfile);
+  previous_subfile_action_ =
+      AddAction(subfile, QStringLiteral("Previous"), "previous_subfile_action",
+                &MainWindow::PreviousSubfile, Qt::CTRL | Qt::Key_PageUp);
   previous_subfile_action_->setEnabled(false);
   QMenu& help = *NewMenu(bar, QStringLiteral("Help"), "help_menu");
   AddAction(help, QStringLiteral("readme"), "readme_action", &MainWindow::ShowReadme);

@@ -41,6 +41,11 @@ class WindowAwareMessages : public MessageBox {
     window_shown_first = window_shown_first && MainWindow() != nullptr;
   }
   void ShowError(std::string_view text) override { messages.emplace_back(text); }
+  // Nothing is changed here, so nothing is asked; closing goes on.
+  Answer Ask(std::string_view text) override {
+    messages.emplace_back(text);
+    return Answer::kNo;
+  }
 };
 
 // Runs the whole start-up and gives the caption once the queued start-up work

@@ -48,6 +48,8 @@ class WindowFixture {
 
   // What the recorded message box was asked to show, in order.
   const std::vector<std::string>& Messages() const { return recorded_messages_.messages; }
+  // Its questions and the answers it is to give.
+  RecordedMessages& Recorded() { return recorded_messages_; }
   // What it was asked to show as errors: exceptions that reached the window.
   const std::vector<std::string>& Errors() const { return recorded_messages_.errors; }
   ScriptedFileDialogs& Dialogs() { return scripted_dialogs_; }

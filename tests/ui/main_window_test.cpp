@@ -1,11 +1,13 @@
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
-#include <map>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kestrum_test_main.h"
+#include "modal_watch.h"
 #include "platform/label.h"
 #include "support/window_fixture.h"
 
@@ -74,26 +76,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.minimumSize(), window.maximumSize());
   }
 
-  // Only the plot and the automatic move type have shortcut keys; the Options
-  // are checkable.
-  void MenuHasItsItems() {
+  // Items with their shortcuts as the menus show them; no access letters. Only
+  // the Options are checkable.
+  void MenuHasItsItemsAndShortcuts() {
     const std::vector<std::pair<const char*, QStringList>> menus = {
-        {"file_menu", {"Open", "Save", "Save As", "Exit"}},
-        {"actions_menu", {"Calculate", "View mugen code", "", "Choose move type", "Plot"}},
-        {"subfile_menu", {"Add New", "Delete", "Next", "Previous"}},
+        {"file_menu", {"Open Ctrl+O", "Save Ctrl+S", "Save As Ctrl+Shift+S", "Exit Ctrl+Q"}},
+        {"actions_menu",
+         {"Calculate F9", "View mugen code F10", "", "Choose move type F12", "Plot F11"}},
+        {"subfile_menu", {"Add New Ctrl+N", "Delete", "Next Ctrl+PgDown", "Previous Ctrl+PgUp"}},
         {"options_menu", {"Best fit", "Decimal positions", "Trigger Time = 0"}},
         {"help_menu", {"readme", "About"}}};
-    const std::map<QString, QKeySequence> shortcuts = {{"Choose move type", Qt::Key_F12},
-                                                       {"Plot", Qt::Key_F11}};
     QStringList titles;
     for (const auto& [name, items] : menus) {
       const QMenu& menu = fixture_->Find<QMenu>(name);
       titles << menu.title();
       QStringList texts;
       for (const QAction* item : menu.actions()) {
-        texts << item->text();
-        const auto shortcut = shortcuts.find(item->text());
-        QCOMPARE(item->shortcut(), shortcut == shortcuts.end() ? QKeySequence() : shortcut->second);
+        const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
+        texts << (shortcut.isEmpty() ? item->text() : item->text() + " " + shortcut);
         QCOMPARE(item->isCheckable(), name == std::string("options_menu"));
       }
       QCOMPARE(texts, items);
@@ -103,6 +103,63 @@ class MainWindowTest : public QObject {
     QVERIFY(!Action("previous_subfile_action").isEnabled());
     QVERIFY(Action("add_new_subfile_action").isEnabled());
     QVERIFY(Action("delete_subfile_action").isEnabled());
+  }
+
+  // Typed while the memo has the focus. With subfile 0 of 2 shown, Previous
+  // is disabled and so is its shortcut; with subfile 1 shown, Next.
+  void ShortcutsRunTheirCommands_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Ctrl+O Open") << QKeySequence("Ctrl+O") << "0" << "open dialog, subfile 0";
+    QTest::newRow("Ctrl+S Save") << QKeySequence("Ctrl+S") << "0" << "save dialog, subfile 0";
+    QTest::newRow("Ctrl+Shift+S Save As")
+        << QKeySequence("Ctrl+Shift+S") << "0" << "save dialog, subfile 0";
+    QTest::newRow("Ctrl+Q Exit") << QKeySequence("Ctrl+Q") << "0" << "closed, subfile 0";
+    QTest::newRow("F9 Calculate") << QKeySequence("F9") << "0" << "fitted, subfile 0";
+    QTest::newRow("F10 View mugen code")
+        << QKeySequence("F10") << "0" << "fitted, code window, subfile 0";
+    QTest::newRow("Ctrl+N Add New") << QKeySequence("Ctrl+N") << "0" << "subfile 2";
+    QTest::newRow("Ctrl+PgDown Next") << QKeySequence("Ctrl+PgDown") << "0" << "subfile 1";
+    QTest::newRow("Ctrl+PgDown on the last") << QKeySequence("Ctrl+PgDown") << "1" << "subfile 1";
+    QTest::newRow("Ctrl+PgUp Previous") << QKeySequence("Ctrl+PgUp") << "1" << "subfile 0";
+    QTest::newRow("Ctrl+PgUp on the first") << QKeySequence("Ctrl+PgUp") << "0" << "subfile 0";
+  }
+  void ShortcutsRunTheirCommands() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, result);
+    Action("add_new_subfile_action").trigger();
+    if (shown == QStringLiteral("0")) Action("previous_subfile_action").trigger();
+    auto& memo = fixture_->Find<Memo>("data_memo");
+    memo.SetText("0\r\n3\r\n8\r\n15");
+    MoveTypeGroup().SetItemIndex(1);
+    memo.setFocus();
+    bool code_window = false;
+    ModalWatch watch([&](QWidget& window) {
+      code_window = &window == &fixture_->CodeWindow();
+      window.close();
+    });
+    QTest::keySequence(&memo, keys);
+    const ScriptedFileDialogs& dialogs = fixture_->Dialogs();
+    QStringList happened;
+    if (dialogs.open_count > 0) happened << "open dialog";
+    if (dialogs.save_count > 0) happened << "save dialog";
+    if (!fixture_->Window().isVisible()) happened << "closed";
+    if (fixture_->Find<ReadOnlyEdit>("velocity_box").Text() == "1") happened << "fitted";
+    if (code_window) happened << "code window";
+    const std::string subfile = fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text();
+    happened << "subfile " + QString::fromStdString(subfile);
+    QCOMPARE(happened.join(", "), result);
+  }
+
+  // Centred frame included; only a window manager gives a frame.
+  void WindowIsCentredWithItsFrame() {
+    const MainWindow& window = fixture_->Window();
+    const QPoint off =
+        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2 px off").arg(off.x()).arg(off.y())));
   }
 
   void FocusStartsOnTheMoveType() {

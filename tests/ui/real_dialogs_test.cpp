@@ -1,10 +1,14 @@
 // The real QMessageBox and QFileDialog behind the seams.
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 #include "kestrum_test_main.h"
@@ -14,6 +18,8 @@
 #include "support/window_fixture.h"
 
 using namespace kestrum;
+
+Q_DECLARE_METATYPE(Answer)
 
 namespace {
 
@@ -26,7 +32,7 @@ struct SeenBox {
   bool closed = false;
 };
 
-// Reads the box and closes it with the key.
+// Reads the box and closes it with the key; Qt::Key_unknown leaves it open.
 SeenBox CloseBox(QWidget& window, Qt::Key key) {
   SeenBox seen;
   if (auto* box = qobject_cast<QMessageBox*>(&window)) {
@@ -34,7 +40,13 @@ SeenBox CloseBox(QWidget& window, Qt::Key key) {
     seen.text = box->text();
     seen.format = box->textFormat();
     seen.icon = box->icon();
-    for (const QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    // As the box shows them, left to right.
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+      return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+    });
+    for (const QAbstractButton* button : buttons) seen.buttons << button->text();
+    if (key == Qt::Key_unknown) return seen;
     QTest::keyClick(box, key);
     seen.closed = !box->isVisible();
   }
@@ -80,6 +92,90 @@ class RealDialogsTest : public QObject {
     QCOMPARE(seen.buttons, QStringList{"OK"});
   }
 
+  // The same box with three buttons; Enter presses Yes, Esc Cancel.
+  void QuestionBoxAnswers_data() {
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes") << "Yes" << Answer::kYes;
+    QTest::newRow("No") << "No" << Answer::kNo;
+    QTest::newRow("Cancel") << "Cancel" << Answer::kCancel;
+    QTest::newRow("Enter") << "Enter" << Answer::kYes;
+    QTest::newRow("Esc") << "Esc" << Answer::kCancel;
+  }
+  void QuestionBoxAnswers() {
+    QFETCH(QString, press);
+    QFETCH(Answer, answer);
+    QtMessageBox box;
+    SeenBox seen;
+    ModalWatch watch([&](QWidget& window) {
+      auto* question = qobject_cast<QMessageBox*>(&window);
+      if (question == nullptr) {
+        window.close();
+        return;
+      }
+      seen = CloseBox(window, Qt::Key_unknown);
+      if (press == QStringLiteral("Enter") || press == QStringLiteral("Esc")) {
+        const bool enter = press == QStringLiteral("Enter");
+        QTest::keyClick(question, enter ? Qt::Key_Return : Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* button : question->buttons()) {
+        if (button->text() == press) button->click();
+      }
+    });
+    QCOMPARE(box.Ask("Save changes to <b>New File</b>?"), answer);
+    QCOMPARE(seen.title, QStringLiteral("Kestrum 1.5"));
+    QCOMPARE(seen.text, QStringLiteral("Save changes to <b>New File</b>?"));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+  }
+
+  // Wider than the box Qt would make, narrower than half the screen: the
+  // About text wraps at half the screen's width; a short text stays as wide
+  // as it is.
+  void MessagesWrapAtHalfTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("short") << "Can't open file" << false;
+    QTest::newRow("About") << "" << true;
+  }
+  void MessagesWrapAtHalfTheScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    QtMessageBox box;
+    ScriptedFileDialogs dialogs;
+    WindowFixture fixture(box, dialogs);
+    int label_width = 0;
+    int label_height = 0;
+    int line_height = 0;
+    int text_width = 0;
+    ModalWatch watch([&](QWidget& window) {
+      if (auto* label = window.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label_width = label->width();
+        label_height = label->height();
+        line_height = label->fontMetrics().height();
+        text_width = label->fontMetrics().horizontalAdvance(label->text());
+      }
+      window.close();
+    });
+    if (text.isEmpty()) {
+      fixture.Find<QAction>("about_action").trigger();
+    } else {
+      box.ShowMessage(text.toStdString());
+    }
+    QVERIFY(watch.Seen());
+    const int half = fixture.Window().screen()->geometry().width() / 2;
+    if (wraps) {
+      QVERIFY(text_width > half);
+      QCOMPARE(label_width, half);
+      QVERIFY(label_height >= 2 * line_height);
+    } else {
+      QVERIFY(label_width >= text_width && label_width < half);
+      QVERIFY(label_height < 2 * line_height);
+    }
+  }
+
   void ErrorBoxHasTheErrorIcon() {
     QtMessageBox box;
     SeenBox seen;
@@ -99,6 +195,7 @@ class RealDialogsTest : public QObject {
     QStringList filters;
     QString suffix;
     bool no_overwrite_question = false;
+    QPointer<QFileDialog> used;
     {
       ModalWatch watch([&](QWidget& window) {
         auto* dialog = qobject_cast<QFileDialog*>(&window);
@@ -106,6 +203,7 @@ class RealDialogsTest : public QObject {
           window.close();
           return;
         }
+        used = dialog;
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         no_overwrite_question = dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
@@ -122,6 +220,9 @@ class RealDialogsTest : public QObject {
       fixture.Find<QAction>("save_as_action").trigger();
       QVERIFY(watch.Seen());
     }
+    // Each use makes a new dialog: a hidden one kept would keep its
+    // completer's list on the screen.
+    QVERIFY(used.isNull());
     QCOMPARE(filters, QStringList{"ascii positions data (*.adp)"});
     QCOMPARE(suffix, QStringLiteral("adp"));
     QVERIFY(no_overwrite_question);

@@ -1,7 +1,8 @@
 // Saves PNGs of the windows: the main window after a Calculate, the code
 // window and the readme window, each shown by its own command, the plot of a
-// slide fitted the classic way and with best fit, and the main window with the
-// Actions and the Options menu open. Run from a folder holding kestrum.ini and readme.txt:
+// slide fitted the classic way and with best fit, the main window with the
+// Actions and the Options menu open, and the question that Open asks after a
+// change. Run from a folder holding kestrum.ini and readme.txt:
 // ui_screenshots OUTPUT_DIR
 #include <QAction>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
+#include "platform/radio_group.h"
 #include "ui/main_window.h"
 #include "recorded_slide.h"
 #include "ui/text_window.h"
@@ -109,5 +111,8 @@ int main(int argc, char** argv) {
     saved = GrabMenu(main_window, menu, folder, QLatin1String(menu) + QStringLiteral(".png")) &&
             saved;
   }
+  main_window.findChild<kestrum::RadioGroup*>(QStringLiteral("move_type_group"))->Item(0)->click();
+  saved = GrabModal([&] { main_window.OpenDocument(); }, folder, QStringLiteral("question.png")) &&
+          saved;
   return saved ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ class StartUpTest : public QObject {
           // Within the frame, which is not known before the window is shown.
           const QPoint off = main_window->frameGeometry().center() -
                              main_window->screen()->availableGeometry().center();
-          centred = off.manhattanLength() <= 8;
+          centred = std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
           main_window->close();
         }
       }

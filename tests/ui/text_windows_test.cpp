@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 #include "kestrum_test_main.h"
 #include "modal_watch.h"
@@ -70,10 +71,33 @@ class TextWindowsTest : public QObject {
                                       "that reproduce a motion, and writes them as state controllers"});
   }
 
+  // Frame included, also on the first showing, when the window manager
+  // (if any) has not framed the window before.
+  void WindowsKeepTheirOuterRectangle_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("code window") << "view_code_action";
+    QTest::newRow("readme window") << "readme_action";
+  }
+  void WindowsKeepTheirOuterRectangle() {
+    QFETCH(QString, command);
+    WriteBytes("readme.txt", "readme");
+    const QByteArray action = command.toLatin1();
+    std::vector<QRect> outer;
+    for (int showing = 0; showing < 2; ++showing) {
+      ModalWatch watch([&](QWidget& window) {
+        // A window manager frames the window once it is shown.
+        QTest::qWait(200);
+        outer.push_back(window.frameGeometry());
+        window.close();
+      });
+      fixture_->Find<QAction>(action.constData()).trigger();
+    }
+    QCOMPARE(outer, (std::vector<QRect>{{200, 108, 435, 300}, {200, 108, 435, 300}}));
+  }
+
   void WindowsSitInTheirPlaces() {
     for (const TextWindow* window : {&fixture_->CodeWindow(), &fixture_->ReadmeWindow()}) {
-      QCOMPARE(window->pos(), QPoint(200, 108));
-      QCOMPARE(window->size(), QSize(435, 300));
+      QCOMPARE(window->frameGeometry(), QRect(200, 108, 435, 300));
       QVERIFY(window->isModal());
     }
     QCOMPARE(fixture_->CodeWindow().objectName(), QStringLiteral("code_window"));
