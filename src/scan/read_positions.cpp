@@ -1,8 +1,11 @@
 #include "scan/read_positions.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "scan/extract_positions.h"
+#include "scan/plain_lines.h"
 
 namespace kestrum {
 
@@ -15,7 +18,11 @@ const TokenList& ScanTokens(const std::string& text) {
   return *list;
 }
 
+// Most data texts are plain lines of numbers, which need no token table.
 std::vector<int32_t> ReadPositions(const std::string& text) {
+  if (std::optional<std::vector<int32_t>> positions = PlainLinePositions(text.c_str())) {
+    return std::move(*positions);
+  }
   return ExtractPositions(ScanTokens(text));
 }
 
