@@ -1,8 +1,9 @@
 #include "motion/powers_of_ten.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace kestrum::real_format_detail {
@@ -26,6 +27,20 @@ const PowerTable& Table() {
   return table;
 }
 
+// ilogb of a positive finite float, read from its bits.
+int BinaryExponent(float magnitude) {
+  constexpr int kBias = 127;
+  constexpr int kLowestSubnormalExponent = -149;  // the float 1 bit times 2^-149
+  const auto bits = std::bit_cast<uint32_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 23);
+  if (biased != 0) return biased - kBias;
+  return static_cast<int>(std::bit_width(bits)) - 1 + kLowestSubnormalExponent;
+}
+
+// floor(b log10 2) in integer arithmetic: 78913 / 2^18 is close enough to
+// log10 2 for every |b| up to 1650, far beyond the float exponents.
+int FloorLog10OfPowerOfTwo(int b) { return (b * 78913) >> 18; }
+
 }  // namespace
 
 long double PowerOfTen(int k) { return Table()[k - kMinPowerOfTen]; }
@@ -35,9 +50,8 @@ long double PowerOfTen(int k) { return Table()[k - kMinPowerOfTen]; }
 // With 2^b <= magnitude < 2^(b+1) and e0 = floor(b log10 2) + 1, the
 // exponent is e0 or e0 + 1: one comparison with the rounded 10^e0 decides.
 int DecimalExponent(long double magnitude) {
-  constexpr long double kLog10Of2 = 0.301029995663981195213738894724493027L;
-  const int binary = std::ilogb(magnitude);
-  const int lower = static_cast<int>(std::floor(binary * kLog10Of2)) + 1;
+  const int binary = BinaryExponent(static_cast<float>(magnitude));
+  const int lower = FloorLog10OfPowerOfTwo(binary) + 1;
   return magnitude >= PowerOfTen(lower) ? lower + 1 : lower;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "motion/powers_of_ten.h"
 
@@ -15,6 +14,7 @@ using real_format_detail::DecimalExponent;
 using real_format_detail::PowerOfTen;
 
 constexpr int kScaledDigits = 18;
+constexpr int kShownDigits = 15;
 constexpr uint64_t kCutDivisor = 1000;              // down to 15 shown digits
 constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
 constexpr int kLowestFixedExponent = -3;
@@ -22,11 +22,20 @@ constexpr int kHighestFixedExponent = 15;
 
 // Value = 0.digits x 10^exponent; digits has no trailing zeros.
 struct Decimal {
-  char buffer[20];
-  std::size_t size;
+  char digits[kShownDigits];
+  int size;
   int exponent;
-  std::string_view Digits() const { return {buffer, size}; }
 };
+
+// The digits of 10^14 <= value < 10^15, most significant first, in two
+// halves that each fit 32 bits.
+void WriteShownDigits(uint64_t value, char* out) {
+  constexpr uint64_t kLowHalf = 100000000;  // 10^8
+  auto high = static_cast<uint32_t>(value / kLowHalf);
+  auto low = static_cast<uint32_t>(value % kLowHalf);
+  for (int i = kShownDigits - 1; i >= kShownDigits - 8; --i, low /= 10) out[i] = char('0' + low % 10);
+  for (int i = kShownDigits - 9; i >= 0; --i, high /= 10) out[i] = char('0' + high % 10);
+}
 
 Decimal Decompose(long double magnitude) {
   int exponent = DecimalExponent(magnitude);
@@ -42,43 +51,61 @@ Decimal Decompose(long double magnitude) {
     digits15 /= 10;
     ++exponent;
   }
-  while (digits15 % 10 == 0) digits15 /= 10;
   Decimal decimal;
-  char* end = std::to_chars(decimal.buffer, decimal.buffer + sizeof decimal.buffer, digits15).ptr;
-  decimal.size = static_cast<std::size_t>(end - decimal.buffer);
+  WriteShownDigits(digits15, decimal.digits);
+  decimal.size = kShownDigits;
+  while (decimal.digits[decimal.size - 1] == '0') --decimal.size;  // the first digit is not 0
   decimal.exponent = exponent;
   return decimal;
 }
 
-void AppendFixed(std::string& out, const Decimal& decimal, char separator) {
-  const std::string_view digits = decimal.Digits();
+// The text of one number, built in place and appended at once.
+class RealText {
+ public:
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(const char* from, int count) {
+    for (int i = 0; i < count; ++i) Put(from[i]);
+  }
+  void PutZeros(int count) {
+    for (int i = 0; i < count; ++i) Put('0');
+  }
+  void PutInt(int value) {
+    size_ = static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
+  }
+  void AppendTo(std::string& out) const { out.append(chars_, static_cast<std::size_t>(size_)); }
+
+ private:
+  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-45"
+  int size_ = 0;
+};
+
+void PutFixed(RealText& text, const Decimal& decimal, char separator) {
   if (decimal.exponent <= 0) {
-    out += '0';
-    out += separator;
-    out.append(static_cast<std::size_t>(-decimal.exponent), '0');
-    out += digits;
+    text.Put('0');
+    text.Put(separator);
+    text.PutZeros(-decimal.exponent);
+    text.Put(decimal.digits, decimal.size);
     return;
   }
-  const auto whole = static_cast<std::size_t>(decimal.exponent);
-  if (digits.size() <= whole) {
-    out += digits;
-    out.append(whole - digits.size(), '0');
+  const int whole = decimal.exponent;
+  if (decimal.size <= whole) {
+    text.Put(decimal.digits, decimal.size);
+    text.PutZeros(whole - decimal.size);
     return;
   }
-  out.append(digits, 0, whole);
-  out += separator;
-  out.append(digits, whole);
+  text.Put(decimal.digits, whole);
+  text.Put(separator);
+  text.Put(decimal.digits + whole, decimal.size - whole);
 }
 
-void AppendScientific(std::string& out, const Decimal& decimal, char separator) {
-  const std::string_view digits = decimal.Digits();
-  out += digits[0];
-  if (digits.size() > 1) {
-    out += separator;
-    out.append(digits, 1);
+void PutScientific(RealText& text, const Decimal& decimal, char separator) {
+  text.Put(decimal.digits[0]);
+  if (decimal.size > 1) {
+    text.Put(separator);
+    text.Put(decimal.digits + 1, decimal.size - 1);
   }
-  out += 'E';
-  out += std::to_string(decimal.exponent - 1);
+  text.Put('E');
+  text.PutInt(decimal.exponent - 1);
 }
 
 }  // namespace
@@ -96,13 +123,15 @@ void AppendReal(std::string& out, float value, char separator) {
     out += '0';
     return;
   }
-  if (value < 0) out += '-';
+  RealText text;
+  if (value < 0) text.Put('-');
   const Decimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
-    AppendFixed(out, decimal, separator);
+    PutFixed(text, decimal, separator);
   } else {
-    AppendScientific(out, decimal, separator);
+    PutScientific(text, decimal, separator);
   }
+  text.AppendTo(out);
 }
 
 std::string FormatReal(float value, char separator) {
