@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "cli/output.h"
@@ -8,7 +10,33 @@
 namespace kestrum::cli {
 namespace {
 
-std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+// Printable ASCII but the quote and the backslash, and the line breaks,
+// which the library writes as \r and \n.
+bool HasSimpleQuoting(char c) {
+  return (c >= 0x20 && c <= 0x7E && c != '"' && c != '\\') || c == '\r' || c == '\n';
+}
+
+// Texts such as the code are quoted here as the library quotes them, without
+// its walk through UTF-8; any other text goes to the library.
+std::string JsonString(std::string_view text) {
+  if (!std::all_of(text.begin(), text.end(), HasSimpleQuoting)) {
+    return nlohmann::json(std::string(text)).dump();
+  }
+  std::string out;
+  out.reserve(text.size() + text.size() / 8 + 2);
+  out += '"';
+  for (const char c : text) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
 void AppendJsonNumber(std::string& out, float value) {
@@ -47,7 +75,7 @@ class JsonLine {
     text_.append("\"").append(key).append("\":").append(value);
     return *this;
   }
-  std::string Close() { return text_ + "}\n"; }
+  std::string Close() { return std::move(text_ += "}\n"); }
 
  private:
   std::string text_;

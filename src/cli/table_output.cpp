@@ -30,6 +30,8 @@ std::string TableOutput(const FitReport& report, bool name_move) {
   const MotionFit& fit = report.result.fit;
   const FitTexts& shown = report.result.shown;
   std::string out;
+  // The header lines and a row of five cells of up to 17 characters each.
+  out.reserve(160 + report.positions.size() * 90);
   if (name_move) AppendLine(out, "move", MoveTypeName(report.move));
   AppendLine(out, "velocity", shown.velocity);
   AppendLine(out, "friction", shown.friction);

@@ -27,6 +27,7 @@ int32_t WrappingDifference(int32_t later, int32_t earlier) {
 
 std::vector<int32_t> Differences(std::span<const int32_t> values) {
   std::vector<int32_t> out;
+  out.reserve(values.size());
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
     out.push_back(WrappingDifference(values[i + 1], values[i]));
   }
@@ -48,6 +49,7 @@ float Mean(const std::vector<T>& values) {
 
 std::vector<float> Ratios(const std::vector<int32_t>& vel, Extended epsilon) {
   std::vector<float> out;
+  out.reserve(vel.size());
   for (std::size_t i = 0; i + 1 < vel.size(); ++i) {
     out.push_back(Store(Widen(vel[i + 1]) / (Widen(vel[i]) + epsilon)));
   }
@@ -57,6 +59,7 @@ std::vector<float> Ratios(const std::vector<int32_t>& vel, Extended epsilon) {
 void FitFrictioned(MotionFit& fit) {
   fit.mul = Ratios(fit.vel, kEpsilon16);
   fit.friction = Mean(fit.mul);
+  fit.moment.reserve(fit.vel.size());
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
     const double power = std::pow(static_cast<double>(fit.friction), static_cast<double>(i + 1));
@@ -70,6 +73,7 @@ void FitFrictioned(MotionFit& fit) {
 void FitAccelerated(MotionFit& fit) {
   fit.friction = 1;
   fit.accel = Mean(fit.acc);
+  fit.moment.reserve(fit.vel.size());
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     fit.moment.push_back(Store(Widen(fit.vel[i]) - Widen(i + 1) * Widen(fit.accel)));
   }

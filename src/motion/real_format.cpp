@@ -1,9 +1,11 @@
 #include "motion/real_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "motion/powers_of_ten.h"
 
@@ -27,14 +29,33 @@ struct Decimal {
   int exponent;
 };
 
-// The digits of 10^14 <= value < 10^15, most significant first, in two
-// halves that each fit 32 bits.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The digits of value < 100, then of value < 10^4, with a leading zero.
+void WritePair(char* out, uint32_t value) { std::memcpy(out, &kDigitPairs[2 * value], 2); }
+void WriteFour(char* out, uint32_t value) {
+  WritePair(out, value / 100);
+  WritePair(out + 2, value % 100);
+}
+
+// The digits of 10^14 <= value < 10^15, most significant first, in pieces
+// that need few divisions: 1 + 2 + 4 digits above 10^8, 4 + 4 below.
 void WriteShownDigits(uint64_t value, char* out) {
-  constexpr uint64_t kLowHalf = 100000000;  // 10^8
-  auto high = static_cast<uint32_t>(value / kLowHalf);
-  auto low = static_cast<uint32_t>(value % kLowHalf);
-  for (int i = kShownDigits - 1; i >= kShownDigits - 8; --i, low /= 10) out[i] = char('0' + low % 10);
-  for (int i = kShownDigits - 9; i >= 0; --i, high /= 10) out[i] = char('0' + high % 10);
+  constexpr uint64_t kLowPart = 100000000;  // 10^8
+  const auto high = static_cast<uint32_t>(value / kLowPart);
+  const auto low = static_cast<uint32_t>(value % kLowPart);
+  out[0] = static_cast<char>('0' + high / 1000000);
+  WritePair(out + 1, high / 10000 % 100);
+  WriteFour(out + 3, high % 10000);
+  WriteFour(out + 7, low / 10000);
+  WriteFour(out + 11, low % 10000);
 }
 
 Decimal Decompose(long double magnitude) {
