@@ -37,12 +37,21 @@ int FitDocument(const FitArgs& args) {
     return subfile ? PrintFit(fit(*subfile), args.output) : kExitFailure;
   }
   // A subfile without enough data is reported in its place; the rest go on.
+  // The blocks leave in large writes.
+  constexpr std::size_t kWriteSize = 1 << 16;
   int status = kExitOk;
+  std::string out;
+  out.reserve(2 * kWriteSize);
   for (std::size_t i = 0; i < subfiles->size(); ++i) {
     const std::optional<FitReport> report = fit((*subfiles)[i]);
     if (!report) status = kExitMoreData;
-    Print(SubfileBlock(i, report, args.output));
+    AppendSubfileBlock(out, i, report, args.output);
+    if (out.size() >= kWriteSize) {
+      Print(out);
+      out.clear();
+    }
   }
+  Print(out);
   return status;
 }
 

@@ -47,7 +47,7 @@ void AppendJsonNumber(std::string& out, float value) {
   }
 }
 
-void AppendJsonNumber(std::string& out, int32_t value) { out += FormatInt(value); }
+void AppendJsonNumber(std::string& out, int32_t value) { AppendInt(out, value); }
 
 std::string JsonNumber(float value) {
   std::string out;

@@ -30,10 +30,10 @@ std::string JsonError(std::string_view message);
 
 std::string FormatReport(const FitReport& report, const OutputOptions& options);
 
-// Subfile N of a whole document, fitted or without enough data (no report).
-// Code and table blocks begin with a "; subfile N" line and, after the
-// first, with an empty line; JSON gives one line per subfile.
-std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
-                         const OutputOptions& options);
+// Appends subfile N of a whole document, fitted or without enough data (no
+// report). Code and table blocks begin with a "; subfile N" line and, after
+// the first, with an empty line; JSON gives one line per subfile.
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options);
 
 }  // namespace kestrum::cli

@@ -15,17 +15,21 @@ std::string FormatReport(const FitReport& report, const OutputOptions& options) 
   return CodeOutput(report);
 }
 
-std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
-                         const OutputOptions& options) {
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
-    return report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
+    out += report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
+    return;
   }
   // Code is pasted into the engine's files, where ";" starts a comment.
   const std::string_view line_end = options.format == OutputFormat::kCode ? "\r\n" : "\n";
-  std::string out = subfile == 0 ? "" : std::string(line_end);
+  if (subfile != 0) out += line_end;
   out.append("; subfile ").append(std::to_string(subfile));
-  if (!report) return out.append(": ").append(kMoreDataNeeded).append(line_end);
-  return out.append(line_end).append(FormatReport(*report, options));
+  if (!report) {
+    out.append(": ").append(kMoreDataNeeded).append(line_end);
+    return;
+  }
+  out.append(line_end).append(FormatReport(*report, options));
 }
 
 }  // namespace kestrum::cli

@@ -17,7 +17,7 @@ std::string DeviationText(float deviation) {
 
 // Series are shorter than the grid: their missing rows stay empty.
 void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_t row) {
-  if (row < series.size()) out += FormatInt(series[row]);
+  if (row < series.size()) AppendInt(out, series[row]);
 }
 
 void AppendCell(std::string& out, const std::vector<float>& series, std::size_t row) {
@@ -39,7 +39,7 @@ std::string TableOutput(const FitReport& report, bool name_move) {
   AppendLine(out, "deviation", DeviationText(report.deviation));
   out += "\nPos\tVel\tAccel\tMoment\tMul\n";
   for (std::size_t row = 0; row < report.positions.size(); ++row) {
-    out += FormatInt(report.positions[row]);
+    AppendInt(out, report.positions[row]);
     out += '\t';
     AppendCell(out, fit.vel, row);
     out += '\t';

@@ -161,6 +161,15 @@ std::string FormatReal(float value, char separator) {
   return out;
 }
 
-std::string FormatInt(int32_t value) { return std::to_string(value); }
+std::string FormatInt(int32_t value) {
+  std::string out;
+  AppendInt(out, value);
+  return out;
+}
+
+void AppendInt(std::string& out, int32_t value) {
+  char digits[11];  // "-2147483648"
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 }  // namespace kestrum
