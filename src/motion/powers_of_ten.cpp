@@ -49,10 +49,11 @@ long double PowerOfTen(int k) { return Table()[k - kMinPowerOfTen]; }
 // and its nearest long double, and none equals an inexact rounded power.
 // With 2^b <= magnitude < 2^(b+1) and e0 = floor(b log10 2) + 1, the
 // exponent is e0 or e0 + 1: one comparison with the rounded 10^e0 decides.
-int DecimalExponent(long double magnitude) {
-  const int binary = BinaryExponent(static_cast<float>(magnitude));
+int DecimalExponent(float magnitude) {
+  const int binary = BinaryExponent(magnitude);
   const int lower = FloorLog10OfPowerOfTwo(binary) + 1;
-  return magnitude >= PowerOfTen(lower) ? lower + 1 : lower;
+  const long double power = PowerOfTen(lower);
+  return static_cast<long double>(magnitude) >= power ? lower + 1 : lower;
 }
 
 }  // namespace kestrum::real_format_detail

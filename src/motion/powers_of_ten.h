@@ -10,7 +10,7 @@ inline constexpr int kMaxPowerOfTen = 62;
 // 10^k correctly rounded to long double, for kMinPowerOfTen <= k <= kMaxPowerOfTen.
 long double PowerOfTen(int k);
 
-// The e with 10^(e-1) <= magnitude < 10^e, for a positive finite float magnitude.
-int DecimalExponent(long double magnitude);
+// The e with 10^(e-1) <= magnitude < 10^e, for a positive finite magnitude.
+int DecimalExponent(float magnitude);
 
 }  // namespace kestrum::real_format_detail

@@ -58,14 +58,20 @@ void WriteShownDigits(uint64_t value, char* out) {
   WriteFour(out + 11, low % 10000);
 }
 
-Decimal Decompose(long double magnitude) {
+// Rounds 0 <= x < 2^63 to the nearest integer, ties to even, as nearbyint
+// does in the default mode: where 2^63 + x lies, the spacing of long doubles
+// is 1. Kept inline, since a long double passed to a call goes through memory.
+uint64_t RoundToInteger(long double x) {
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  return static_cast<uint64_t>((x + kTwoTo63) - kTwoTo63);
+}
+
+Decimal Decompose(float magnitude) {
   int exponent = DecimalExponent(magnitude);
   // Always 18 digits: no float lies close enough below a power of ten for
   // the product to round up to 10^18.
-  // llrint rounds as nearbyint does in the default mode, without saving and
-  // restoring the floating-point environment, and converts in the same step.
-  const auto digits18 =
-      static_cast<uint64_t>(std::llrint(magnitude * PowerOfTen(kScaledDigits - exponent)));
+  const long double scale = PowerOfTen(kScaledDigits - exponent);
+  const uint64_t digits18 = RoundToInteger(static_cast<long double>(magnitude) * scale);
   uint64_t digits15 = digits18 / kCutDivisor;
   if (digits18 % kCutDivisor >= kCutDivisor / 2) ++digits15;
   if (digits15 == kShownLimit) {  // carried through all fifteen nines
@@ -146,7 +152,7 @@ void AppendReal(std::string& out, float value, char separator) {
   }
   RealText text;
   if (value < 0) text.Put('-');
-  const Decimal decimal = Decompose(std::fabs(static_cast<long double>(value)));
+  const Decimal decimal = Decompose(std::fabs(value));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
     PutFixed(text, decimal, separator);
   } else {

@@ -1,6 +1,7 @@
 #include "scan/plain_lines.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "scan/scan_input.h"
 #include "scan/token_list.h"
@@ -15,7 +16,6 @@ enum class PlainKind { kNone, kNumber, kMinus, kLineBreak, kBreakWithoutLf };
 
 struct PlainToken {
   PlainKind kind;
-  int32_t end;
   uint32_t value;  // of a number: Int of the digits its slot keeps
 };
 
@@ -23,34 +23,46 @@ bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
 bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 
+// The bytes still to read, as pointers: the per-byte loops here are the
+// whole cost of reading most documents.
+struct Cursor {
+  const unsigned char* at;
+  const unsigned char* end;
+};
+
 // A digit run is one number token whatever its length; the list keeps only
 // its first kTextSlotSize - 1 digits, and Int reads those.
-PlainToken NumberAt(const ScanInput& input, int32_t p) {
-  const int32_t kept_end = p + std::min(kTextSlotSize - 1, input.Length() - p);
+PlainToken NumberAt(Cursor& cursor) {
+  const unsigned char* kept_end =
+      cursor.at + std::min<std::ptrdiff_t>(kTextSlotSize - 1, cursor.end - cursor.at);
   uint32_t value = 0;
-  int32_t end = p;
-  for (; end < kept_end && IsDigit(input.At(end)); ++end) {
-    value = value * 10u + static_cast<uint32_t>(input.At(end) - '0');
+  for (; cursor.at < kept_end && IsDigit(*cursor.at); ++cursor.at) {
+    value = value * 10u + static_cast<uint32_t>(*cursor.at - '0');
   }
-  while (IsDigit(input.At(end))) ++end;
-  return {PlainKind::kNumber, end, value};
+  while (cursor.at < cursor.end && IsDigit(*cursor.at)) ++cursor.at;
+  return {PlainKind::kNumber, value};
 }
 
-PlainToken BreakAt(const ScanInput& input, int32_t p) {
+PlainToken BreakAt(Cursor& cursor) {
   bool has_lf = false;
-  int32_t end = p;
-  for (; IsBreak(input.At(end)); ++end) has_lf = has_lf || input.At(end) == '\n';
-  return {has_lf ? PlainKind::kLineBreak : PlainKind::kBreakWithoutLf, end, 0};
+  for (; cursor.at < cursor.end && IsBreak(*cursor.at); ++cursor.at)
+    has_lf = has_lf || *cursor.at == '\n';
+  return {has_lf ? PlainKind::kLineBreak : PlainKind::kBreakWithoutLf, 0};
 }
 
 // Kind None for a byte outside the plain alphabet, here or after the token.
-PlainToken PlainTokenAt(const ScanInput& input, int32_t p) {
-  const unsigned char c = input.At(p);
-  PlainToken token{PlainKind::kNone, p, 0};
-  if (IsDigit(c)) token = NumberAt(input, p);
-  if (IsBreak(c)) token = BreakAt(input, p);
-  if (c == '-') token = {PlainKind::kMinus, p + 1, 0};
-  if (token.end < input.Length() && !IsPlain(input.At(token.end))) token.kind = PlainKind::kNone;
+PlainToken NextToken(Cursor& cursor) {
+  const unsigned char c = *cursor.at;
+  PlainToken token{PlainKind::kNone, 0};
+  if (IsDigit(c)) {
+    token = NumberAt(cursor);
+  } else if (IsBreak(c)) {
+    token = BreakAt(cursor);
+  } else if (c == '-') {
+    ++cursor.at;
+    token.kind = PlainKind::kMinus;
+  }
+  if (cursor.at < cursor.end && !IsPlain(*cursor.at)) token.kind = PlainKind::kNone;
   return token;
 }
 
@@ -62,13 +74,14 @@ int32_t Negated(uint32_t value) { return static_cast<int32_t>(0u - value); }
 // contains: only a minus sign holds a "-", only a line break run an LF.
 std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
   const ScanInput input(text);
+  const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
+  Cursor cursor{begin, begin + input.Length()};
   std::vector<int32_t> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
   PlainKind before = PlainKind::kNone;      // token r - 1
   PlainKind two_before = PlainKind::kNone;  // token r - 2
-  int32_t p = 0;
-  for (int32_t r = 0; r < kMaxTokens && p < input.Length(); ++r) {
-    const PlainToken token = PlainTokenAt(input, p);
+  for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
+    const PlainToken token = NextToken(cursor);
     if (token.kind == PlainKind::kNone) return std::nullopt;
     if (token.kind == PlainKind::kNumber) {
       const auto value = static_cast<int32_t>(token.value);
@@ -81,7 +94,6 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
     }
     two_before = before;
     before = token.kind;
-    p = token.end;
   }
   return positions;
 }

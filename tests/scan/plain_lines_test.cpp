@@ -1,5 +1,7 @@
 // The token-free reading of plain lines against the full scan and against
 // the literal automaton.
+#include "scan/plain_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +13,6 @@
 
 #include "reference_scanner.h"
 #include "scan/extract_positions.h"
-#include "scan/plain_lines.h"
 #include "scan/read_positions.h"
 #include "scan/token_list.h"
 #include "scan_tokens.h"
@@ -48,7 +49,8 @@ std::string RandomPlainText(std::mt19937& rng, const std::string& chars, int pie
   std::uniform_int_distribution<int> percent(0, 99);
   std::uniform_int_distribution<int> long_run(2, 300);
   std::string text;
-  for (int i = 0; i < pieces; ++i) text.append(percent(rng) < 5 ? long_run(rng) : 1, chars[pick(rng)]);
+  for (int i = 0; i < pieces; ++i)
+    text.append(percent(rng) < 5 ? long_run(rng) : 1, chars[pick(rng)]);
   return text;
 }
 
@@ -62,7 +64,8 @@ TEST(PlainLines, GiveThePositionsOfTheFullScanOnShortTexts) {
 // Beyond kMaxTokens tokens the scan stops, and so does the reading.
 TEST(PlainLines, GiveThePositionsOfTheFullScanOnLongTexts) {
   std::mt19937 rng(99);
-  for (int i = 0; i < 30; ++i) ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", 6000));
+  for (int i = 0; i < 30; ++i)
+    ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", 6000));
 }
 
 TEST(PlainLines, EndAtTheFirstNul) {
