@@ -15,7 +15,8 @@ namespace kestrum {
 
 // Every token has a known kind and a non-empty text within its slot, there
 // are no more positions than tokens, and reading the positions, which skips
-// the token table for plain lines, gives those extracted from the full scan.
+// the token table for plain lines, gives those extracted from the full scan
+// and tells whether tokens were left over.
 inline bool ScanIsSound(std::string_view input) {
   const std::string text(input);  // NUL-terminated; the scan ends at the first NUL
   const TokenList& list = ScanTokens(text);
@@ -34,7 +35,12 @@ inline bool ScanIsSound(std::string_view input) {
   }
   // Extracted before ReadPositions, whose scan may refill the table.
   const std::vector<int32_t> extracted = ExtractPositions(list);
-  return extracted.size() <= static_cast<std::size_t>(count) && ReadPositions(text) == extracted;
+  if (extracted.size() > static_cast<std::size_t>(count) || ReadPositions(text) != extracted) {
+    return false;
+  }
+  const bool held_more = HoldsMoreTokens(text);
+  bool cut = !held_more;
+  return ReadPositions(text, cut) == extracted && cut == held_more;
 }
 
 }  // namespace kestrum

@@ -4,4 +4,6 @@ namespace kestrum::cli {
 
 std::string CodeOutput(const FitReport& report) { return report.result.code; }
 
+std::string CodeOutput(const DecimalFitReport& report) { return report.result.code; }
+
 }  // namespace kestrum::cli

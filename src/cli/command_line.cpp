@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <sstream>
+
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/number_argument.h"
+#include "cli/standard_output.h"
 #include "kestrum/version.h"
 
 namespace kestrum::cli {
@@ -30,6 +35,24 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          "Move type; auto keeps the one whose replay lands closest (default frictioned, "
          "or a subfile's stored type)")
       ->check(CLI::IsMember(moves));
+  fit->add_option_function<std::string>(
+         "--method",
+         [&args](const std::string& name) {
+           args.options.method = ParseFitMethod(name).value_or(FitMethod::kClassic);
+         },
+         "classic averages the steps; best finds the values whose replay lands closest "
+         "(default classic)")
+      ->check(CLI::IsMember({"classic", "best"}));
+  fit->add_flag("--decimals", args.options.decimal_positions,
+                "Value each position by its whole decimal text, not its integer part");
+  fit->add_option_function<std::string>(
+         "--trigger",
+         [&args](const std::string& name) {
+           args.options.trigger = ParseInitTrigger(name).value_or(InitTrigger::kAnimElemTime);
+         },
+         "Trigger of the initial velocity: animelemtime writes !animelemtime(0), time writes "
+         "Time = 0 (default animelemtime)")
+      ->check(CLI::IsMember({"animelemtime", "time"}));
   fit->add_option("--axis", args.output.axis, "Axis letter of the code")
       ->check(CLI::IsMember({"X", "Y"}))
       ->capture_default_str();
@@ -38,14 +61,15 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          [&args](const std::string& name) {
            args.output.format = name == "table"  ? OutputFormat::kTable
                                 : name == "json" ? OutputFormat::kJson
+                                : name == "svg"  ? OutputFormat::kSvg
                                                  : OutputFormat::kCode;
          },
-         "Output format (default code)")
-      ->check(CLI::IsMember({"code", "table", "json"}));
+         "Output format (default code); svg plots the positions and the replay")
+      ->check(CLI::IsMember({"code", "table", "json", "svg"}));
   const auto set_subfile = [&args](const int64_t& n) { args.subfile = n; };
   CLI::Option* subfile = fit->add_option_function<int64_t>(
       "--subfile", set_subfile, "Fit subfile N (0-based) of the document FILE");
-  subfile->type_name("N");
+  subfile->type_name("N")->check(WholeNumber());
   fit->add_flag("--all", args.all, "Fit every subfile of the document FILE")->excludes(subfile);
   fit->add_option("FILE", args.file, "Data text, or a document; - for standard input")
       ->capture_default_str();
@@ -61,7 +85,7 @@ CLI::App* AddList(CLI::App& app, ListArgs& args) {
 CLI::App* AddCat(CLI::App& app, CatArgs& args) {
   CLI::App* cat = app.add_subcommand("cat", "Print the text of one subfile");
   cat->add_option("DOC", args.document, "Document (.adp)")->required();
-  cat->add_option("N", args.subfile, "Subfile number (0-based)")->required();
+  cat->add_option("N", args.subfile, "Subfile number (0-based)")->required()->check(WholeNumber());
   return cat;
 }
 
@@ -96,8 +120,12 @@ int RunCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    // Help and the version go to standard output, checked like all output.
+    std::ostringstream out;
     // CLI11 gives each kind of usage error its own status; ours is 2.
-    return app.exit(error) == 0 ? kExitOk : kExitFailure;
+    const int status = app.exit(error, out, std::cerr);
+    WriteStandardOutput(out.str());
+    return status == 0 ? kExitOk : kExitFailure;
   }
   if (fit->parsed()) return RunFit(fit_args);
   if (list->parsed()) return RunList(list_args);

@@ -9,12 +9,14 @@
 #include "cli/fit_report.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "motion/fit_options.h"
 #include "motion/move_type.h"
 
 namespace kestrum::cli {
 
 struct FitArgs {
   std::optional<MoveChoice> move;  // absent: frictioned, or a subfile's stored type
+  FitOptions options;
   OutputOptions output;
   std::optional<int64_t> subfile;
   bool all = false;  // every subfile of a document

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/standard_output.h"
+
 namespace kestrum::cli {
 
-void Print(std::string_view bytes) {
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
+void Print(std::string_view bytes) { WriteStandardOutput(bytes); }
 
 void Complain(std::string_view text, std::string_view detail) {
   std::string line;

@@ -2,12 +2,36 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/messages.h"
+#include "cli/svg_output.h"
 #include "scan/read_positions.h"
 
 namespace kestrum::cli {
 namespace {
 
-int PrintFit(const std::optional<FitReport>& report, const OutputOptions& output) {
+template <typename Step>
+std::vector<Step> Read(const std::string& text, bool& cut);
+
+template <>
+std::vector<int32_t> Read(const std::string& text, bool& cut) {
+  return ReadPositions(text, cut);
+}
+
+template <>
+std::vector<double> Read(const std::string& text, bool& cut) {
+  return ReadDecimalPositions(text, cut);
+}
+
+// The positions of a text, with a warning when the scan had to leave tokens out.
+template <typename Step>
+std::vector<Step> ReadWithWarning(const std::string& text, std::string_view heading) {
+  bool cut = false;
+  std::vector<Step> positions = Read<Step>(text, cut);
+  if (cut) Complain(heading, CutWarning(positions.size()));
+  return positions;
+}
+
+template <typename Step>
+int PrintFit(const std::optional<BasicFitReport<Step>>& report, const OutputOptions& output) {
   if (!report) {
     Complain(kMoreDataNeeded);
     return kExitMoreData;
@@ -16,49 +40,67 @@ int PrintFit(const std::optional<FitReport>& report, const OutputOptions& output
   return kExitOk;
 }
 
+template <typename Step>
 int FitDataText(const FitArgs& args) {
   const std::optional<std::string> bytes = LoadInput(args.file);
   if (!bytes) return kExitFailure;
-  return PrintFit(
-      FitPositions(ReadPositions(*bytes), args.move.value_or(MoveChoice{}), args.output.axis),
-      args.output);
+  return PrintFit(FitPositions(ReadWithWarning<Step>(*bytes, ""), args.move.value_or(MoveChoice{}),
+                               args.output.axis, args.options),
+                  args.output);
 }
 
+std::string SubfileHeading(std::size_t subfile) { return "subfile " + std::to_string(subfile); }
+
+// Every subfile in its place, one plot each in one document, or one block
+// each; a subfile without enough data is reported there and the rest go on.
+template <typename Step, typename FitSubfile>
+int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions& output,
+                      FitSubfile fit) {
+  int status = kExitOk;
+  std::vector<SvgPlot> plots;
+  std::string block;  // one buffer for every block
+  for (std::size_t i = 0; i < subfiles.size(); ++i) {
+    const std::optional<BasicFitReport<Step>> report = fit(subfiles[i], SubfileHeading(i) + ": ");
+    if (!report) status = kExitMoreData;
+    if (output.format != OutputFormat::kSvg) {
+      block.clear();
+      AppendSubfileBlock(block, i, report, output);
+      Print(block);
+    } else if (report) {
+      plots.push_back(PlotOf(*report, SubfileHeading(i)));
+    } else {
+      plots.push_back({SubfileHeading(i) + ": " + std::string(kMoreDataNeeded), {}, {}});
+    }
+  }
+  if (output.format == OutputFormat::kSvg) Print(SvgOutput(plots));
+  return status;
+}
+
+template <typename Step>
 int FitDocument(const FitArgs& args) {
   const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.file);
   if (!subfiles) return kExitFailure;
-  const auto fit = [&](const Subfile& subfile) {
-    return FitPositions(ReadPositions(subfile.text),
-                        args.move.value_or(MoveChoice{false, subfile.move_type}),
-                        args.output.axis);
+  const auto fit = [&](const Subfile& subfile, std::string_view heading) {
+    return FitPositions(ReadWithWarning<Step>(subfile.text, heading),
+                        args.move.value_or(MoveChoice{false, subfile.move_type}), args.output.axis,
+                        args.options);
   };
   if (args.subfile) {
     const Subfile* subfile = SubfileAt(*subfiles, *args.subfile, args.file);
-    return subfile ? PrintFit(fit(*subfile), args.output) : kExitFailure;
+    return subfile ? PrintFit(fit(*subfile, ""), args.output) : kExitFailure;
   }
-  // A subfile without enough data is reported in its place; the rest go on.
-  // The blocks leave in large writes.
-  constexpr std::size_t kWriteSize = 1 << 16;
-  int status = kExitOk;
-  std::string out;
-  out.reserve(2 * kWriteSize);
-  for (std::size_t i = 0; i < subfiles->size(); ++i) {
-    const std::optional<FitReport> report = fit((*subfiles)[i]);
-    if (!report) status = kExitMoreData;
-    AppendSubfileBlock(out, i, report, args.output);
-    if (out.size() >= kWriteSize) {
-      Print(out);
-      out.clear();
-    }
-  }
-  Print(out);
-  return status;
+  return PrintEverySubfile<Step>(*subfiles, args.output, fit);
+}
+
+template <typename Step>
+int Fit(const FitArgs& args) {
+  return args.all || args.subfile ? FitDocument<Step>(args) : FitDataText<Step>(args);
 }
 
 }  // namespace
 
 int RunFit(const FitArgs& args) {
-  return args.all || args.subfile ? FitDocument(args) : FitDataText(args);
+  return args.options.decimal_positions ? Fit<double>(args) : Fit<int32_t>(args);
 }
 
 }  // namespace kestrum::cli

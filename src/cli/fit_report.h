@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "motion/fit_options.h"
 #include "motion/fit_result.h"
 #include "motion/move_type.h"
 
@@ -17,15 +18,20 @@ struct MoveChoice {
   MoveType move = kFrictioned;
 };
 
-struct FitReport {
-  MoveType move;  // the type fitted; the chosen one under Auto
-  std::vector<int32_t> positions;
-  FitResult result;  // texts with "."
-  float deviation;  // of the engine replay; +infinity when it leaves the float range
+// Step is int32_t for whole positions, double for decimal ones.
+template <typename Step>
+struct BasicFitReport {
+  std::vector<Step> positions;
+  BasicFitResult<Step> result;  // texts with "."; the chosen move type under Auto
 };
+
+using FitReport = BasicFitReport<int32_t>;
+using DecimalFitReport = BasicFitReport<double>;
 
 // Empty when there is not enough data (for any of the three under Auto).
 std::optional<FitReport> FitPositions(std::vector<int32_t> positions, MoveChoice choice,
-                                       std::string_view axis);
+                                      std::string_view axis, const FitOptions& options);
+std::optional<DecimalFitReport> FitPositions(std::vector<double> positions, MoveChoice choice,
+                                             std::string_view axis, const FitOptions& options);
 
 }  // namespace kestrum::cli

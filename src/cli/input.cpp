@@ -1,38 +1,61 @@
 #include "cli/input.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <new>
 
 #include "cli/console.h"
+#include "cli/data_text_reader.h"
 #include "cli/messages.h"
-#include "document/file_io.h"
-#include "document/positions_file.h"
+#include "document/positions_file_input.h"
+#include "document/scoped_fd.h"
 
 namespace kestrum::cli {
 namespace {
 
-std::optional<std::string> ReadStandardInput() {
-  std::string bytes;
-  char chunk[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) bytes.append(chunk, got);
-  if (std::ferror(stdin)) return std::nullopt;
-  return bytes;
+// Standard input stays open; a named file, a pipe or a device is opened and
+// closed again.
+class InputFd {
+ public:
+  explicit InputFd(const std::string& path)
+      : owned_(path == kStandardInput ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+        fd_(path == kStandardInput ? STDIN_FILENO : owned_.get()) {}
+  int get() const { return fd_; }
+
+ private:
+  ScopedFd owned_;
+  int fd_;
+};
+
+// Reads with read, which may run out of memory on a huge regular file; that
+// file is refused like one that cannot be read.
+template <typename Read>
+bool Load(const std::string& path, Read read) {
+  const InputFd input(path);
+  InputResult result = InputResult::kRefused;
+  try {
+    if (input.get() >= 0) result = read(input.get());
+  } catch (const std::bad_alloc&) {
+    result = InputResult::kRefused;
+  }
+  if (result == InputResult::kTooLong) Complain(kInputTooLong, path);
+  if (result == InputResult::kRefused) Complain(kCantOpenFile, path);
+  return result == InputResult::kRead;
 }
 
 }  // namespace
 
 std::optional<std::string> LoadInput(const std::string& path) {
-  std::optional<std::string> bytes =
-      path == kStandardInput ? ReadStandardInput() : ReadFileBytes(path);
-  if (!bytes) Complain(kCantOpenFile, path);
-  return bytes;
+  std::string text;
+  if (!Load(path, [&text](int fd) { return ReadDataText(fd, text); })) return std::nullopt;
+  return text;
 }
 
 std::optional<std::vector<Subfile>> LoadDocument(const std::string& path) {
-  const std::optional<std::string> bytes = LoadInput(path);
-  if (!bytes) return std::nullopt;
-  std::optional<std::vector<Subfile>> subfiles = ReadPositionsFile(*bytes);
-  if (!subfiles) Complain(kCantOpenFile, path);
+  std::vector<Subfile> subfiles;
+  const auto read = [&subfiles](int fd) { return ReadPositionsFrom(fd, kInputLimit, subfiles); };
+  if (!Load(path, read)) return std::nullopt;
   return subfiles;
 }
 

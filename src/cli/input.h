@@ -14,12 +14,13 @@ namespace kestrum::cli {
 // "-" names standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
-// The bytes of a regular file, or all of standard input; empty after the
-// message "Can't open file: PATH" when they cannot be read.
+// A data text up to its first NUL, from a file, a pipe or standard input;
+// empty after the message "Can't open file: PATH" when it cannot be read, or
+// "Input longer than 64 MiB: PATH" when a pipe gives more.
 std::optional<std::string> LoadInput(const std::string& path);
 
-// The subfiles of a document; empty after the same message when it cannot
-// be read or is damaged.
+// The subfiles of a document from the same sources; empty after one of the
+// same messages when it cannot be read, is too long or is damaged.
 std::optional<std::vector<Subfile>> LoadDocument(const std::string& path);
 
 // Subfile n of the document at path; null after a message when it has none such.

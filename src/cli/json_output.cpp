@@ -49,6 +49,9 @@ void AppendJsonNumber(std::string& out, float value) {
 
 void AppendJsonNumber(std::string& out, int32_t value) { AppendInt(out, value); }
 
+// Decimal positions and their differences: always finite.
+void AppendJsonNumber(std::string& out, double value) { AppendReal(out, value, '.'); }
+
 std::string JsonNumber(float value) {
   std::string out;
   AppendJsonNumber(out, value);
@@ -81,12 +84,12 @@ class JsonLine {
   std::string text_;
 };
 
-}  // namespace
-
-std::string JsonOutput(const FitReport& report, std::string_view axis) {
-  const MotionFit& fit = report.result.fit;
+template <typename Step>
+std::string Json(const BasicFitReport<Step>& report, std::string_view axis) {
+  const BasicFitResult<Step>& result = report.result;
+  const BasicMotionFit<Step>& fit = result.fit;
   return JsonLine()
-      .Add("move", JsonString(MoveTypeName(report.move)))
+      .Add("move", JsonString(MoveTypeName(result.move)))
       .Add("axis", JsonString(axis))
       .Add("positions", JsonArray(report.positions))
       .Add("vel", JsonArray(fit.vel))
@@ -94,12 +97,23 @@ std::string JsonOutput(const FitReport& report, std::string_view axis) {
       .Add("mul", JsonArray(fit.mul))
       // A constant fit computes no per-step estimates.
       .Add("moment", fit.moment.empty() ? "null" : JsonArray(fit.moment))
-      .Add("velocity", JsonNumber(fit.velocity))
-      .Add("friction", JsonNumber(fit.friction))
-      .Add("accel", JsonNumber(fit.accel))
-      .Add("deviation", JsonNumber(report.deviation))
-      .Add("code", JsonString(CodeOutput(report)))
+      .Add("method", JsonString(FitMethodName(result.method)))
+      .Add("velocity", JsonNumber(result.values.velocity))
+      .Add("friction", JsonNumber(result.values.friction))
+      .Add("accel", JsonNumber(result.values.accel))
+      .Add("deviation", JsonNumber(result.deviation))
+      .Add("code", JsonString(result.code))
       .Close();
+}
+
+}  // namespace
+
+std::string JsonOutput(const FitReport& report, std::string_view axis) {
+  return Json(report, axis);
+}
+
+std::string JsonOutput(const DecimalFitReport& report, std::string_view axis) {
+  return Json(report, axis);
 }
 
 std::string JsonError(std::string_view message) {

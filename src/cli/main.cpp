@@ -3,13 +3,19 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
+#include "cli/signal_cleanup.h"
+#include "cli/standard_output.h"
+#include "document/file_size_signal.h"
 
 int main(int argc, char** argv) {
+  kestrum::IgnoreFileSizeSignal();
+  kestrum::cli::RemoveTemporaryOnSignals();
+  int status = kestrum::cli::kExitFailure;
   try {
-    return kestrum::cli::RunCommandLine(argc, argv);
+    status = kestrum::cli::RunCommandLine(argc, argv);
   } catch (const std::exception& error) {
     // Out of memory on a huge input, for one: a message, not an abort.
     kestrum::cli::Complain(error.what());
-    return kestrum::cli::kExitFailure;
   }
+  return kestrum::cli::CloseStandardOutput(status);
 }

@@ -1,6 +1,8 @@
 // The fixed texts of the command-line companion.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kestrum::cli {
@@ -9,5 +11,13 @@ inline constexpr std::string_view kMoreDataNeeded = "more data needed for this k
 inline constexpr std::string_view kCantOpenFile = "Can't open file: ";
 inline constexpr std::string_view kCantSaveToFile = "Can't save to file: ";
 inline constexpr std::string_view kFileExists = "File exists: ";
+inline constexpr std::string_view kInputTooLong = "Input longer than 64 MiB: ";
+inline constexpr std::string_view kWriteError = "kestrum-cli: write error: ";
+
+// On standard error when a data text holds more tokens than a scan keeps.
+inline std::string CutWarning(std::size_t positions) {
+  return "warning: the data holds more tokens than the scanner keeps; " +
+         std::to_string(positions) + " positions were read and the rest was cut";
+}
 
 }  // namespace kestrum::cli

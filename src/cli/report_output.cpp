@@ -1,22 +1,28 @@
 #include "cli/messages.h"
 #include "cli/output.h"
+#include "cli/svg_output.h"
 
 namespace kestrum::cli {
+namespace {
 
-std::string FormatReport(const FitReport& report, const OutputOptions& options) {
+template <typename Step>
+std::string Format(const BasicFitReport<Step>& report, const OutputOptions& options) {
   switch (options.format) {
     case OutputFormat::kTable:
       return TableOutput(report, options.name_move);
     case OutputFormat::kJson:
       return JsonOutput(report, options.axis);
+    case OutputFormat::kSvg:
+      return SvgOutput({PlotOf(report, "")});
     case OutputFormat::kCode:
       break;
   }
   return CodeOutput(report);
 }
 
-void AppendSubfileBlock(std::string& out, std::size_t subfile,
-                        const std::optional<FitReport>& report, const OutputOptions& options) {
+template <typename Step>
+void AppendBlock(std::string& out, std::size_t subfile,
+                 const std::optional<BasicFitReport<Step>>& report, const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
     out += report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
     return;
@@ -30,6 +36,27 @@ void AppendSubfileBlock(std::string& out, std::size_t subfile,
     return;
   }
   out.append(line_end).append(FormatReport(*report, options));
+}
+
+}  // namespace
+
+std::string FormatReport(const FitReport& report, const OutputOptions& options) {
+  return Format(report, options);
+}
+
+std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options) {
+  return Format(report, options);
+}
+
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options) {
+  AppendBlock(out, subfile, report, options);
+}
+
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<DecimalFitReport>& report,
+                        const OutputOptions& options) {
+  AppendBlock(out, subfile, report, options);
 }
 
 }  // namespace kestrum::cli

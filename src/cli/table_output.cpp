@@ -20,26 +20,33 @@ void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_
   if (row < series.size()) AppendInt(out, series[row]);
 }
 
+// Decimal positions and their differences.
+void AppendCell(std::string& out, const std::vector<double>& series, std::size_t row) {
+  if (row < series.size()) AppendReal(out, series[row], '.');
+}
+
 void AppendCell(std::string& out, const std::vector<float>& series, std::size_t row) {
   if (row < series.size()) AppendReal(out, series[row], '.');
 }
 
-}  // namespace
-
-std::string TableOutput(const FitReport& report, bool name_move) {
-  const MotionFit& fit = report.result.fit;
+template <typename Step>
+std::string Table(const BasicFitReport<Step>& report, bool name_move) {
+  const BasicMotionFit<Step>& fit = report.result.fit;
   const FitTexts& shown = report.result.shown;
   std::string out;
   // The header lines and a row of five cells of up to 17 characters each.
   out.reserve(160 + report.positions.size() * 90);
-  if (name_move) AppendLine(out, "move", MoveTypeName(report.move));
+  if (name_move) AppendLine(out, "move", MoveTypeName(report.result.move));
+  if (report.result.method != FitMethod::kClassic) {
+    AppendLine(out, "method", FitMethodName(report.result.method));
+  }
   AppendLine(out, "velocity", shown.velocity);
   AppendLine(out, "friction", shown.friction);
   AppendLine(out, "accel", shown.accel);
-  AppendLine(out, "deviation", DeviationText(report.deviation));
+  AppendLine(out, "deviation", DeviationText(report.result.deviation));
   out += "\nPos\tVel\tAccel\tMoment\tMul\n";
   for (std::size_t row = 0; row < report.positions.size(); ++row) {
-    AppendInt(out, report.positions[row]);
+    AppendCell(out, report.positions, row);
     out += '\t';
     AppendCell(out, fit.vel, row);
     out += '\t';
@@ -51,6 +58,16 @@ std::string TableOutput(const FitReport& report, bool name_move) {
     out += '\n';
   }
   return out;
+}
+
+}  // namespace
+
+std::string TableOutput(const FitReport& report, bool name_move) {
+  return Table(report, name_move);
+}
+
+std::string TableOutput(const DecimalFitReport& report, bool name_move) {
+  return Table(report, name_move);
 }
 
 }  // namespace kestrum::cli

@@ -22,4 +22,8 @@ inline constexpr std::size_t kMoveTypeOffset = 4;
 inline constexpr std::size_t kLengthOffset = 8;
 inline constexpr std::size_t kRecordHeaderSize = 12;
 
+// The header and the first record's three integers: enough to tell whether
+// the rest is worth reading.
+inline constexpr std::size_t kStartSize = kHeaderSize + kRecordHeaderSize;
+
 }  // namespace kestrum::adp

@@ -1,12 +1,14 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "document/file_names.h"
 #include "document/positions_file.h"
+#include "document/positions_file_input.h"
 
 namespace kestrum {
 
@@ -73,9 +75,13 @@ void Document::SetMoveType(int32_t item) { subfiles_[current_].move_type = item;
 
 // The window is not stored first: unsaved edits of the shown subfile go.
 bool Document::Open(const std::string& path, SubfileEditor& editor) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return false;
-  std::optional<std::vector<Subfile>> subfiles = ReadPositionsFile(*bytes);
+  std::optional<std::vector<Subfile>> subfiles;
+  try {
+    subfiles = ReadPositionsFileAt(path);
+  } catch (const std::bad_alloc&) {
+    // A file too big for memory is refused like any other; the document is untouched.
+    return false;
+  }
   if (!subfiles) return false;
   subfiles_ = std::move(*subfiles);
   current_ = 0;

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "document/temporary_file.h"
+
 namespace kestrum {
 
-// The bytes of a regular file; empty when it cannot be opened or read, or is
-// not a regular file.
+// The bytes of a regular file, up to the size it had when opened; empty when
+// it cannot be opened or read, or is not a regular file.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes bytes to an open stream; a test replaces it to fail part way.
@@ -18,7 +20,9 @@ using WriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
 bool WriteAllBytes(std::FILE* file, std::string_view bytes);
 
 // Writes into a temporary file beside the target and renames it over the
-// target only after every write, the flush and the close succeeded.
+// target only after every write, the flush and the close succeeded. The new
+// file keeps the owner, group and mode of the one it replaces where the
+// process may set them; a symbolic link, also a dangling one, is saved through.
 class SafeFile {
  public:
   explicit SafeFile(std::string target);
@@ -32,9 +36,8 @@ class SafeFile {
   bool Commit(std::string_view bytes, const WriteStep& write = WriteAllBytes);
 
  private:
-  std::string target_;
-  std::string temp_path_;
-  std::FILE* file_ = nullptr;
+  std::string target_;  // empty when the path cannot be followed
+  TemporaryFile temporary_;
   bool committed_ = false;
 };
 

@@ -71,4 +71,15 @@ std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes) {
   return subfiles;
 }
 
+bool StartFitsSize(std::string_view start, std::uint64_t max_size) {
+  if (start.size() < adp::kStartSize || max_size < adp::kStartSize) return false;
+  const int32_t count = Int32At(start, 0);
+  const int32_t first_length = Int32At(start, kHeaderSize + adp::kLengthOffset);
+  const std::uint64_t after_header = max_size - kHeaderSize;
+  return count >= 1 &&
+         static_cast<std::uint64_t>(count) <= after_header / (kRecordHeaderSize + 1) &&
+         first_length >= 1 &&
+         static_cast<std::uint64_t>(first_length) <= max_size - adp::kStartSize;
+}
+
 }  // namespace kestrum

@@ -1,6 +1,7 @@
 // The binary ".adp" positions file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,5 +18,10 @@ std::string WritePositionsFile(std::span<const Subfile> subfiles);
 // Empty when the bytes are not a sound positions file: a count below 1, a
 // negative Length or one beyond the end, a text without its terminating NUL.
 std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes);
+
+// False when the first adp::kStartSize bytes cannot begin a sound
+// file of at most max_size bytes: too short, a count below 1 or more records
+// than fit, a first Length below 1 or beyond the end.
+bool StartFitsSize(std::string_view start, std::uint64_t max_size);
 
 }  // namespace kestrum

@@ -21,15 +21,21 @@ Extended Widen(T value) {
 float Store(Extended value) { return static_cast<float>(value); }
 
 // Two's-complement difference modulo 2^32, without signed overflow.
-int32_t WrappingDifference(int32_t later, int32_t earlier) {
+int32_t Difference(int32_t later, int32_t earlier) {
   return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
 }
 
-std::vector<int32_t> Differences(std::span<const int32_t> values) {
-  std::vector<int32_t> out;
+// Decimal positions: the difference in extended precision, stored as double.
+double Difference(double later, double earlier) {
+  return static_cast<double>(Widen(later) - Widen(earlier));
+}
+
+template <typename Step>
+std::vector<Step> Differences(std::span<const Step> values) {
+  std::vector<Step> out;
   out.reserve(values.size());
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
-    out.push_back(WrappingDifference(values[i + 1], values[i]));
+    out.push_back(Difference(values[i + 1], values[i]));
   }
   return out;
 }
@@ -47,7 +53,8 @@ float Mean(const std::vector<T>& values) {
   return Store(Widen(RunningSum(values)) / Widen(values.size()));
 }
 
-std::vector<float> Ratios(const std::vector<int32_t>& vel, Extended epsilon) {
+template <typename Step>
+std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
   std::vector<float> out;
   out.reserve(vel.size());
   for (std::size_t i = 0; i + 1 < vel.size(); ++i) {
@@ -56,7 +63,8 @@ std::vector<float> Ratios(const std::vector<int32_t>& vel, Extended epsilon) {
   return out;
 }
 
-void FitFrictioned(MotionFit& fit) {
+template <typename Step>
+void FitFrictioned(BasicMotionFit<Step>& fit) {
   fit.mul = Ratios(fit.vel, kEpsilon16);
   fit.friction = Mean(fit.mul);
   fit.moment.reserve(fit.vel.size());
@@ -70,7 +78,8 @@ void FitFrictioned(MotionFit& fit) {
   fit.accel = 0;
 }
 
-void FitAccelerated(MotionFit& fit) {
+template <typename Step>
+void FitAccelerated(BasicMotionFit<Step>& fit) {
   fit.friction = 1;
   fit.accel = Mean(fit.acc);
   fit.moment.reserve(fit.vel.size());
@@ -80,23 +89,19 @@ void FitAccelerated(MotionFit& fit) {
   fit.velocity = Mean(fit.moment);
 }
 
-void FitConstant(MotionFit& fit) {
+template <typename Step>
+void FitConstant(BasicMotionFit<Step>& fit) {
   fit.velocity = Mean(fit.vel);
   fit.friction = 1;
   fit.accel = 0;
 }
 
-}  // namespace
-
-bool HasEnoughData(std::size_t count, MoveType move) {
-  return count > 2 || (count == 2 && move == kConstant);
-}
-
-std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move) {
+template <typename Step>
+std::optional<BasicMotionFit<Step>> Fit(std::span<const Step> positions, MoveType move) {
   if (!HasEnoughData(positions.size(), move)) return std::nullopt;
-  MotionFit fit;
+  BasicMotionFit<Step> fit;
   fit.vel = Differences(positions);
-  fit.acc = Differences(fit.vel);
+  fit.acc = Differences(std::span<const Step>(fit.vel));
   fit.mul = Ratios(fit.vel, kEpsilon8);
   switch (move) {
     case kFrictioned:
@@ -110,6 +115,20 @@ std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType 
       break;
   }
   return fit;
+}
+
+}  // namespace
+
+bool HasEnoughData(std::size_t count, MoveType move) {
+  return count > 2 || (count == 2 && move == kConstant);
+}
+
+std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move) {
+  return Fit(positions, move);
+}
+
+std::optional<DecimalMotionFit> FitMotion(std::span<const double> positions, MoveType move) {
+  return Fit(positions, move);
 }
 
 }  // namespace kestrum

@@ -66,10 +66,11 @@ uint64_t RoundToInteger(long double x) {
   return static_cast<uint64_t>((x + kTwoTo63) - kTwoTo63);
 }
 
-Decimal Decompose(float magnitude) {
+template <typename Real>
+Decimal Decompose(Real magnitude) {
   int exponent = DecimalExponent(magnitude);
-  // Always 18 digits: no float lies close enough below a power of ten for
-  // the product to round up to 10^18.
+  // 18 digits, or 10^18 for a double just below a power of ten (no float
+  // lies that close), which the carry below turns into "1".
   const long double scale = PowerOfTen(kScaledDigits - exponent);
   const uint64_t digits18 = RoundToInteger(static_cast<long double>(magnitude) * scale);
   uint64_t digits15 = digits18 / kCutDivisor;
@@ -135,9 +136,8 @@ void PutScientific(RealText& text, const Decimal& decimal, char separator) {
   text.PutInt(decimal.exponent - 1);
 }
 
-}  // namespace
-
-void AppendReal(std::string& out, float value, char separator) {
+template <typename Real>
+void AppendInGeneralFormat(std::string& out, Real value, char separator) {
   if (std::isnan(value)) {
     out += "NAN";
     return;
@@ -161,7 +161,23 @@ void AppendReal(std::string& out, float value, char separator) {
   text.AppendTo(out);
 }
 
+}  // namespace
+
+void AppendReal(std::string& out, float value, char separator) {
+  AppendInGeneralFormat(out, value, separator);
+}
+
+void AppendReal(std::string& out, double value, char separator) {
+  AppendInGeneralFormat(out, value, separator);
+}
+
 std::string FormatReal(float value, char separator) {
+  std::string out;
+  AppendReal(out, value, separator);
+  return out;
+}
+
+std::string FormatReal(double value, char separator) {
   std::string out;
   AppendReal(out, value, separator);
   return out;

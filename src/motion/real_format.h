@@ -12,6 +12,10 @@ namespace kestrum {
 std::string FormatReal(float value, char separator);
 // The same, appended to out: long texts then need no string of their own.
 void AppendReal(std::string& out, float value, char separator);
+// The same procedure for doubles (decimal positions and their differences);
+// a float widened to double gives the float's text, a whole number its digits.
+std::string FormatReal(double value, char separator);
+void AppendReal(std::string& out, double value, char separator);
 
 // Plain decimal integer.
 std::string FormatInt(int32_t value);

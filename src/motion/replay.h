@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "motion/fit_values.h"
 
 namespace kestrum {
 
@@ -20,5 +23,14 @@ float ReplayDeviation(std::span<const double> positions, float velocity, float a
 // the bound the result is the full deviation, otherwise some value >= bound.
 float ReplayDeviationUpTo(std::span<const double> positions, float velocity, float accel,
                           float friction, float bound);
+
+// The replayed positions themselves, for a plot: `first`, then one per step;
+// values beyond the float range stay infinite or NaN.
+std::vector<float> ReplayPositions(float first, const FitValues& values, std::size_t steps);
+
+// The same from the first recorded position over as many steps as were
+// recorded: one value per position, none when there are none.
+std::vector<float> ReplayPositions(std::span<const int32_t> recorded, const FitValues& values);
+std::vector<float> ReplayPositions(std::span<const double> recorded, const FitValues& values);
 
 }  // namespace kestrum

@@ -11,7 +11,15 @@ namespace kestrum {
 // The positions in text order; never more than the list has tokens.
 std::vector<int32_t> ExtractPositions(const TokenList& list);
 
+// The same numbers, each valued by its whole decimal text instead of its
+// integer prefix.
+std::vector<double> ExtractDecimalPositions(const TokenList& list);
+
 // Decimal integer prefix of s with 32-bit wrap-around.
 int32_t Int(const char* s);
+
+// The value of the digits and the one "." that begin s, correctly rounded; an
+// exponent is not read, as Int reads none. No digits give 0.
+double DecimalPrefix(const char* s);
 
 }  // namespace kestrum

@@ -95,6 +95,8 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
     two_before = before;
     before = token.kind;
   }
+  // A full list with text left over: what the rest holds is the scanner's to tell.
+  if (cursor.at < cursor.end) return std::nullopt;
   return positions;
 }
 

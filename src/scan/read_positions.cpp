@@ -1,5 +1,6 @@
 #include "scan/read_positions.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -24,6 +25,49 @@ std::vector<int32_t> ReadPositions(const std::string& text) {
     return std::move(*positions);
   }
   return ExtractPositions(ScanTokens(text));
+}
+
+std::vector<double> ReadDecimalPositions(const std::string& text) {
+  return ExtractDecimalPositions(ScanTokens(text));
+}
+
+namespace {
+
+// A full table with text left over may be followed only by characters that
+// form no token; a scan of the rest tells. No token reaches back before the
+// end of the one before it. The rest's scan reuses the table.
+bool TokensLeftOver(const TokenList& list, const std::string& text) {
+  if (TokenCount(list) < kMaxTokens) return false;
+  const std::size_t read = static_cast<std::size_t>(list.pos);
+  if (read >= std::strlen(text.c_str())) return false;
+  return TokenCount(ScanTokens(text.substr(read))) > 0;
+}
+
+}  // namespace
+
+// Every token takes at least one character, so a short text needs no scan.
+bool HoldsMoreTokens(const std::string& text) {
+  if (std::strlen(text.c_str()) <= static_cast<std::size_t>(kMaxTokens)) return false;
+  return TokensLeftOver(ScanTokens(text), text);
+}
+
+// The positions are taken before the rest's scan overwrites the table.
+std::vector<int32_t> ReadPositions(const std::string& text, bool& cut) {
+  if (std::optional<std::vector<int32_t>> positions = PlainLinePositions(text.c_str())) {
+    cut = false;  // read to its end
+    return std::move(*positions);
+  }
+  const TokenList& list = ScanTokens(text);
+  std::vector<int32_t> positions = ExtractPositions(list);
+  cut = TokensLeftOver(list, text);
+  return positions;
+}
+
+std::vector<double> ReadDecimalPositions(const std::string& text, bool& cut) {
+  const TokenList& list = ScanTokens(text);
+  std::vector<double> positions = ExtractDecimalPositions(list);
+  cut = TokensLeftOver(list, text);
+  return positions;
 }
 
 }  // namespace kestrum

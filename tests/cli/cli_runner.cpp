@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,10 +25,12 @@ std::string ReadAll(std::FILE* file) {
   return bytes;
 }
 
-[[noreturn]] void ExecCli(const std::vector<std::string>& args, int in, int out, int err) {
+[[noreturn]] void ExecCli(const std::vector<std::string>& args, int in, int out, int err,
+                          const ChildSetup& setup = {}) {
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);
+  if (setup) setup();
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(KESTRUM_CLI));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -38,7 +41,8 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input,
+              const ChildSetup& setup) {
   const FileHandle in = TempFile();
   const FileHandle out = TempFile();
   const FileHandle err = TempFile();
@@ -46,11 +50,24 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   std::fflush(in.get());
   std::fseek(in.get(), 0, SEEK_SET);
   const pid_t child = fork();
-  if (child == 0) ExecCli(args, fileno(in.get()), fileno(out.get()), fileno(err.get()));
+  if (child == 0) ExecCli(args, fileno(in.get()), fileno(out.get()), fileno(err.get()), setup);
+  const int status = WaitForCli(child);
+  return {ReadAll(out.get()), ReadAll(err.get()), status};
+}
+
+pid_t StartCli(const std::vector<std::string>& args) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    ExecCli(args, null, null, null);
+  }
+  return child;
+}
+
+int WaitForCli(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
-  return {ReadAll(out.get()), ReadAll(err.get()),
-          WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status)};
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 }  // namespace kestrum::cli_test

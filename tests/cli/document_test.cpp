@@ -200,6 +200,22 @@ TEST_F(DocumentTest, SubfileOutOfRangeIsRefused) {
   }
 }
 
+TEST_F(DocumentTest, SubfileNumberOutOfRangeOrMalformedIsAUsageError) {
+  const std::string doc = NewDocument({Example});
+  for (const std::string number :
+       {"9223372036854775808", "-9223372036854775809", "0x1", " 1", "1 ", "+1", "1.0", "1e0", ""}) {
+    SCOPED_TRACE("[" + number + "]");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"cat", doc, number}, {"fit", "--subfile=" + number, doc}}) {
+      const CliRun run = RunCli(args);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find("not a whole number in range: " + number), std::string::npos)
+          << run.err;
+      EXPECT_EQ(run.status, 2);
+    }
+  }
+}
+
 TEST_F(DocumentTest, DamagedDocumentIsRefused) {
   const std::string sound = Document({{0, 0, "0\r\n1\r\n2"}});
   std::string no_count = sound;

@@ -85,6 +85,13 @@ std::string Repeated(std::string_view unit, std::size_t size) {
   return bytes;
 }
 
+// Standard error without the first line when that is the warning that the
+// text holds more tokens than a scan keeps.
+std::string WithoutCutWarning(const std::string& err) {
+  if (!err.starts_with("warning: the data holds more tokens")) return err;
+  return err.substr(err.find('\n') + 1);
+}
+
 // Any input gives a fit or the not-enough-data message, never a crash.
 TEST(FitInput, BadInputGivesAResultOrAMessage) {
   constexpr std::size_t TenMegabytes = 10 << 20;
@@ -102,7 +109,7 @@ TEST(FitInput, BadInputGivesAResultOrAMessage) {
       SCOPED_TRACE(std::string(name) + ", " + output);
       const CliRun run = RunCli({"fit", "--move", "auto", "--output", output}, input);
       ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
-      EXPECT_EQ(run.err, run.status == 0 ? "" : MoreData);
+      EXPECT_EQ(WithoutCutWarning(run.err), run.status == 0 ? "" : MoreData);
       EXPECT_EQ(run.out.empty(), run.status == 1);
     }
   }

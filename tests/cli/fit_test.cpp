@@ -89,7 +89,8 @@ TEST(FitOutput, Json) {
        R"({"move":"frictioned","axis":"X","positions":[0,10,19,27,34],"vel":[10,9,8,7],)"
        R"("acc":[-1,-1,-1],"mul":[0.899999976158142,0.888888895511627,0.875],)"
        R"("moment":[11.2617301940918,11.4143915176392,11.4262933731079,11.2594861984253],)"
-       R"("velocity":11.3404750823975,"friction":0.887962996959686,"accel":0,)"
+       R"("method":"classic","velocity":11.3404750823975,"friction":0.887962996959686,)"
+       R"("accel":0,)"
        R"("deviation":0.0699224472045898,"code":"[State InitVel]\r\ntype = VelAdd \r\n)"
        R"(trigger1 = !animelemtime(0)\r\nX = 11.3404750823975\r\n\r\n[State Friction]\r\n)"
        R"(type = VelMul \r\ntrigger1 = 1\r\nX = 0.887962996959686\r\n"})"
@@ -98,7 +99,8 @@ TEST(FitOutput, Json) {
        {"--output", "json", "--move", "constant", "--axis", "Y"},
        "0\n5\n",
        R"({"move":"constant","axis":"Y","positions":[0,5],"vel":[5],"acc":[],"mul":[],)"
-       R"("moment":null,"velocity":5,"friction":1,"accel":0,"deviation":0,)"
+       R"("moment":null,"method":"classic","velocity":5,"friction":1,"accel":0,)"
+       R"("deviation":0,)"
        R"("code":"[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nY = 5\r\n"})"
        "\n"},
       {"an infinite deviation is null",
@@ -106,7 +108,8 @@ TEST(FitOutput, Json) {
        "0\n0\n5\n10\n",
        R"({"move":"frictioned","axis":"X","positions":[0,0,5,10],"vel":[0,5,5],"acc":[5,0],)"
        R"("mul":[4.99999992153375E16,1],"moment":[0,8.00000018993782E-33,0],)"
-       R"("velocity":9.99999993922529E-9,"friction":2.49999996076687E16,"accel":0,)"
+       R"("method":"classic","velocity":9.99999993922529E-9,"friction":2.49999996076687E16,)"
+       R"("accel":0,)"
        R"("deviation":null,"code":"[State InitVel]\r\ntype = VelAdd \r\n)"
        R"(trigger1 = !animelemtime(0)\r\nX = 9.99999993922529E-9\r\n\r\n[State Friction]\r\n)"
        R"(type = VelMul \r\ntrigger1 = 1\r\nX = 2.49999996076687E16\r\n"})"
@@ -135,7 +138,8 @@ TEST(FitOutput, AutoKeepsTheBestReplayAndTheSimplerModelOnATie) {
        {"--move", "auto", "--output", "json"},
        "0\n0\n5\n10\n",
        R"({"move":"accelerated","axis":"X","positions":[0,0,5,10],"vel":[0,5,5],"acc":[5,0],)"
-       R"("mul":[500000000,1],"moment":[-2.5,0,-2.5],"velocity":-1.66666662693024,)"
+       R"("mul":[500000000,1],"moment":[-2.5,0,-2.5],"method":"classic",)"
+       R"("velocity":-1.66666662693024,)"
        R"("friction":1,"accel":2.5,"deviation":0.833333373069763,)"
        R"("code":"[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\n)"
        R"(X = -1.66666662693024\r\n\r\n[State Accel]\r\ntype = VelAdd \r\ntrigger1 = 1\r\n)"

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/adp_bytes.h"
 #include "damaged_files.h"
+#include "document/adp_format.h"
 #include "document/document.h"
 #include "document/positions_file.h"
 #include "fake_editor.h"
 #include "failing_write.h"
+#include "support/adp_bytes.h"
 #include "support/file_bytes.h"
+#include "support/memory_limit.h"
 #include "support/temp_dir.h"
 
 namespace kestrum {
@@ -91,6 +94,24 @@ TEST_P(OpenDamagedTest, KeepsTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, OpenDamagedTest, testing::ValuesIn(DamagedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sound start promising 2 GB of text, more than the process may take.
+TEST_F(DocumentFilesTest, OpenOfAFileTooBigForMemoryKeepsTheDocument) {
+  if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
+  const std::string path = dir_.File("huge.adp");
+  WriteFile(path, AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0));
+  ASSERT_EQ(truncate(path.c_str(), off_t{adp::kStartSize} + 0x7FFFFFF0), 0);
+  bool opened = true;
+  {
+    const MemoryLimit limit(256 << 20);
+    opened = document_.Open(path, editor_);
+  }
+  EXPECT_FALSE(opened);
+  ExpectUnnamed();
+  ASSERT_EQ(document_.SubfileCount(), 2);
+  EXPECT_EQ(editor_.memo, "typed");
+  EXPECT_TRUE(editor_.calls.empty());
+}
 
 TEST_F(DocumentFilesTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
   const std::string chosen = dir_.File("doc");

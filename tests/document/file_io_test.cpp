@@ -76,12 +76,14 @@ TEST_F(FileIoTest, CommitReplacesTheTarget) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
+// The temporary has no name until it is complete, so nothing a killed
+// process could leave behind is in the folder.
 TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
   WriteFile(Target, "old");
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_EQ(ReadFile(Target), "old");
-  EXPECT_EQ(dir_.Entries().size(), 2u);
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
   EXPECT_TRUE(file.Commit("new"));
 }
 
@@ -172,6 +174,50 @@ TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
   ASSERT_TRUE(file.Commit("new"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(Target), "new");
+}
+
+// A link to a file not there yet, given as the link's folder sees it or as
+// an absolute path, makes that file and stays a link.
+TEST_F(FileIoTest, SavingThroughADanglingLinkCreatesTheFileItNames) {
+  const std::string link = dir_.File("link.adp");
+  for (const std::string& named : {std::string("doc.adp"), Target}) {
+    SCOPED_TRACE(named);
+    std::filesystem::remove(Target);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(named, link);
+    SafeFile file(link);
+    ASSERT_TRUE(file.Create());
+    ASSERT_TRUE(file.Commit("new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(Target), "new");
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"doc.adp", "link.adp"}));
+  }
+}
+
+TEST_F(FileIoTest, LoopOfLinksIsRefused) {
+  std::filesystem::create_symlink("b", dir_.File("a"));
+  std::filesystem::create_symlink("a", dir_.File("b"));
+  SafeFile file(dir_.File("a"));
+  EXPECT_FALSE(file.Create());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("a")));
+  EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"a", "b"}));
+}
+
+// Root saving another user's file leaves it theirs.
+TEST_F(FileIoTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  constexpr uid_t kNobody = 65534;
+  WriteFile(Target, "old");
+  ASSERT_EQ(chown(Target.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(Target.c_str(), 0640), 0);
+  SafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("new"));
+  struct stat info {};
+  ASSERT_EQ(stat(Target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 TEST_F(FileIoTest, RelativeTargetIsSavedInTheWorkingFolder) {

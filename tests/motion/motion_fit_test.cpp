@@ -236,13 +236,14 @@ INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
 
 // 2^24 + 1 rounds back to 2^24 at each addition; an extended total would give 5592406.
 TEST(FitRunningSums, RoundToFloatAfterEveryAddition) {
-  const std::optional<MotionFit> fit = FitMotion({{0, 16777216, 16777217, 16777218}}, kConstant);
+  const std::vector<int32_t> positions{0, 16777216, 16777217, 16777218};
+  const std::optional<MotionFit> fit = FitMotion(positions, kConstant);
   ASSERT_TRUE(fit.has_value());
   EXPECT_EQ(Text(fit->velocity), "5592405.5");
 }
 
 TEST(FitRatios, KeepTheSignOfZero) {
-  const std::optional<MotionFit> fit = FitMotion({{10, 5, 5}}, kConstant);
+  const std::optional<MotionFit> fit = FitMotion(std::vector<int32_t>{10, 5, 5}, kConstant);
   ASSERT_TRUE(fit.has_value());
   EXPECT_TRUE(std::signbit(fit->mul[0]));
 }

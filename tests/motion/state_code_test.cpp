@@ -98,5 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NeutralCase{"0", "1.0", false, true}, NeutralCase{"0", " 1", false, true},
                     NeutralCase{"0", "", false, true}, NeutralCase{"1", "0", true, true}));
 
+TEST(StateCodeTrigger, TimeZeroReplacesOnlyTheInitVelTrigger) {
+  EXPECT_EQ(BuildStateCode("Y", "16", "0.5", "0.25", InitTrigger::kTimeZero),
+            "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = Time = 0\r\nY = 16\r\n" +
+                AccelBlock("Y = 0.5") + FrictionBlock("Y = 0.25"));
+  EXPECT_EQ(BuildStateCode("X", "1", "0", "1", InitTrigger::kAnimElemTime),
+            InitVelHead + "X = 1\r\n");
+}
+
 }  // namespace
 }  // namespace kestrum

@@ -61,11 +61,13 @@ TEST(PlainLines, GiveThePositionsOfTheFullScanOnShortTexts) {
   }
 }
 
-// Beyond kMaxTokens tokens the scan stops, and so does the reading.
+// Long, yet with fewer tokens than a list keeps (a run of minus signs is a
+// token for each).
 TEST(PlainLines, GiveThePositionsOfTheFullScanOnLongTexts) {
   std::mt19937 rng(99);
-  for (int i = 0; i < 30; ++i)
-    ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", 6000));
+  for (int i = 0; i < 30; ++i) {
+    ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", kMaxTokens / 3));
+  }
 }
 
 TEST(PlainLines, EndAtTheFirstNul) {
@@ -86,11 +88,26 @@ TEST(PlainLines, LeaveEveryOtherTextToTheScanner) {
   }
 }
 
-// Past the byte after the last token a full list holds, neither reads on.
-TEST(PlainLines, IgnoreWhatFollowsAFullList) {
+// A text that fills the list is read whole; with any byte left over, whether
+// it forms a token is the scanner's to tell.
+TEST(PlainLines, StopWhereTheListIsFull) {
   std::string text;
   for (int i = 0; i < kMaxTokens / 2; ++i) text += "7\n";
-  ExpectSamePositions(text + "5x");
+  ExpectSamePositions(text);
+  for (const char* rest : {"5", "5\xE9", "\xE9"}) {
+    EXPECT_FALSE(PlainLinePositions((text + rest).c_str())) << Escaped(rest);
+  }
+}
+
+// The reading that also tells whether tokens were left over.
+TEST(PlainLines, LeaveNoTokensOver) {
+  std::mt19937 rng(5);
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = RandomPlainText(rng, "0123456789-\r\n", 20 * i);
+    bool cut = true;
+    EXPECT_EQ(ReadPositions(text, cut), ExtractPositions(ScanTokens(text))) << Escaped(text);
+    EXPECT_EQ(cut, HoldsMoreTokens(text)) << Escaped(text);
+  }
 }
 
 }  // namespace

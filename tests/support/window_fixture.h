@@ -48,6 +48,8 @@ class WindowFixture {
 
   // What the recorded message box was asked to show, in order.
   const std::vector<std::string>& Messages() const { return recorded_messages_.messages; }
+  // What it was asked to show as errors: exceptions that reached the window.
+  const std::vector<std::string>& Errors() const { return recorded_messages_.errors; }
   ScriptedFileDialogs& Dialogs() { return scripted_dialogs_; }
 
   // A path in the working directory, in the file system's encoding.

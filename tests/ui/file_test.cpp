@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
+#include "document/file_size_signal.h"
 #include "kestrum_test_main.h"
+#include "support/memory_limit.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -150,13 +151,16 @@ class FileTest : public QObject {
     QCOMPARE(SaveDialogCount(), 1);
   }
 
-  // Writes fail part way past a file size limit, which binds root too.
+  // Writes fail part way past a file size limit, which binds root too. The
+  // limit's signal is ignored as the program ignores it, so the write fails
+  // instead of the process ending with the user's document.
   void FailedWriteKeepsTheOldFile() {
     const std::string path = fixture_->Path("doc.adp");
     Answer(path);
     Trigger("save_as_action");
-    DataMemo().SetText(std::string(8192, '7'));
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const std::string typed(8192, '7');
+    DataMemo().SetText(typed);
+    IgnoreFileSizeSignal();
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
@@ -164,11 +168,17 @@ class FileTest : public QObject {
     setrlimit(RLIMIT_FSIZE, &small);
     Trigger("save_action");
     setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, old_handler);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
+    QVERIFY(fixture_->Errors().empty());
+    QCOMPARE(Title(), kCaption + path);
     QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"doc.adp", "kestrum.ini"}));
+    // The typed text is still shown, and was stored: deleting the only
+    // subfile shows what the document holds.
+    QCOMPARE(DataMemo().Text(), typed);
+    Trigger("delete_subfile_action");
+    QCOMPARE(DataMemo().Text(), typed);
   }
 
   void SaveIntoAReadOnlyFolderKeepsTheOldFile() {
@@ -269,6 +279,25 @@ class FileTest : public QObject {
     // Still no name: Save asks for one.
     Trigger("save_action");
     QCOMPARE(SaveDialogCount(), 1);
+  }
+
+  // A sound start promising 2 GB of text, more than the process may take:
+  // refused like a damaged file, never shown as an exception.
+  void OpenOfAFileTooBigForMemoryKeepsTheDocument() {
+    if (!kCanLimitMemory) QSKIP("the sanitizers need their address space");
+    const std::string path = fixture_->Path("huge.adp");
+    WriteBytes(path, Int32(1) + std::string(124, '*') + Int32(0) + Int32(0) + Int32(0x7FFFFFF0));
+    QCOMPARE(truncate(path.c_str(), off_t{140} + 0x7FFFFFF0), 0);
+    DataMemo().SetText("unsaved");
+    Answer(path);
+    {
+      const MemoryLimit limit(256 << 20);
+      Trigger("open_action");
+    }
+    QCOMPARE(Shown(), std::vector<std::string>{"Can't open file"});
+    QVERIFY(fixture_->Errors().empty());
+    QCOMPARE(DataMemo().Text(), std::string("unsaved"));
+    QCOMPARE(Title(), kCaption + "New File");
   }
 
   void OpenCancelledDoesNothing() {

@@ -1,0 +1,39 @@
+#include "cli/standard_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "cli/messages.h"
+
+namespace kestrum::cli {
+namespace {
+
+int first_error = 0;  // errno of the first failed write
+
+void NoteFailure() {
+  if (first_error == 0) first_error = errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+void WriteStandardOutput(std::string_view bytes) {
+  if (first_error != 0 || bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) NoteFailure();
+}
+
+int CloseStandardOutput(int status) {
+  errno = 0;
+  if (std::fflush(stdout) != 0) NoteFailure();
+  errno = 0;
+  if (std::fclose(stdout) != 0) NoteFailure();
+  if (first_error == 0) return status;
+  Complain(kWriteError, std::strerror(first_error));
+  return kExitFailure;
+}
+
+}  // namespace kestrum::cli
