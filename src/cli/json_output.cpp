@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -10,31 +9,25 @@
 namespace kestrum::cli {
 namespace {
 
-// Printable ASCII but the quote and the backslash, and the line breaks,
-// which the library writes as \r and \n.
-bool HasSimpleQuoting(char c) {
-  return (c >= 0x20 && c <= 0x7E && c != '"' && c != '\\') || c == '\r' || c == '\n';
-}
+// Printable ASCII but the quote and the backslash.
+bool StandsAsItIs(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
 
-// Texts such as the code are quoted here as the library quotes them, without
-// its walk through UTF-8; any other text goes to the library.
+// Texts such as the code, printable ASCII and line breaks, are quoted here as
+// the library quotes them, without its walk through UTF-8; any other text
+// goes to the library.
 std::string JsonString(std::string_view text) {
-  if (!std::all_of(text.begin(), text.end(), HasSimpleQuoting)) {
-    return nlohmann::json(std::string(text)).dump();
-  }
   std::string out;
   out.reserve(text.size() + text.size() / 8 + 2);
   out += '"';
-  for (const char c : text) {
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
+  std::size_t pending = 0;  // start of the bytes not yet appended
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (StandsAsItIs(c)) continue;
+    if (c != '\r' && c != '\n') return nlohmann::json(std::string(text)).dump();
+    out.append(text, pending, i - pending).append(c == '\r' ? "\\r" : "\\n");
+    pending = i + 1;
   }
-  out += '"';
+  out.append(text, pending).push_back('"');
   return out;
 }
 
@@ -60,7 +53,9 @@ std::string JsonNumber(float value) {
 
 template <typename T>
 std::string JsonArray(const std::vector<T>& values) {
-  std::string out = "[";
+  std::string out;
+  out.reserve(2 + values.size() * 18);  // 17 characters and a comma for most reals
+  out += '[';
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
     AppendJsonNumber(out, values[i]);
@@ -72,6 +67,7 @@ std::string JsonArray(const std::vector<T>& values) {
 // Members in the order they are added, no spaces, then a newline.
 class JsonLine {
  public:
+  JsonLine() { text_.reserve(1024); }  // the line of a fit of a dozen positions
   JsonLine& Add(std::string_view key, std::string_view value) {
     text_ += text_.empty() ? "{" : ",";
     // Keys are plain ASCII names: quoting them needs no escaping.

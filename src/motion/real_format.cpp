@@ -92,7 +92,8 @@ class RealText {
  public:
   void Put(char c) { chars_[size_++] = c; }
   void Put(const char* from, int count) {
-    for (int i = 0; i < count; ++i) Put(from[i]);
+    std::memcpy(chars_ + size_, from, static_cast<std::size_t>(count));
+    size_ += count;
   }
   void PutZeros(int count) {
     for (int i = 0; i < count; ++i) Put('0');

@@ -30,6 +30,13 @@ struct Cursor {
   const unsigned char* end;
 };
 
+bool AllPlain(Cursor cursor) {
+  for (; cursor.at < cursor.end; ++cursor.at) {
+    if (!IsPlain(*cursor.at)) return false;
+  }
+  return true;
+}
+
 // A digit run is one number token whatever its length; the list keeps only
 // its first kTextSlotSize - 1 digits, and Int reads those.
 PlainToken NumberAt(Cursor& cursor) {
@@ -45,25 +52,18 @@ PlainToken NumberAt(Cursor& cursor) {
 
 PlainToken BreakAt(Cursor& cursor) {
   bool has_lf = false;
-  for (; cursor.at < cursor.end && IsBreak(*cursor.at); ++cursor.at)
+  for (; cursor.at < cursor.end && IsBreak(*cursor.at); ++cursor.at) {
     has_lf = has_lf || *cursor.at == '\n';
+  }
   return {has_lf ? PlainKind::kLineBreak : PlainKind::kBreakWithoutLf, 0};
 }
 
-// Kind None for a byte outside the plain alphabet, here or after the token.
+// In a text of plain bytes only, each of which may follow any token.
 PlainToken NextToken(Cursor& cursor) {
-  const unsigned char c = *cursor.at;
-  PlainToken token{PlainKind::kNone, 0};
-  if (IsDigit(c)) {
-    token = NumberAt(cursor);
-  } else if (IsBreak(c)) {
-    token = BreakAt(cursor);
-  } else if (c == '-') {
-    ++cursor.at;
-    token.kind = PlainKind::kMinus;
-  }
-  if (cursor.at < cursor.end && !IsPlain(*cursor.at)) token.kind = PlainKind::kNone;
-  return token;
+  if (IsDigit(*cursor.at)) return NumberAt(cursor);
+  if (IsBreak(*cursor.at)) return BreakAt(cursor);
+  ++cursor.at;
+  return {PlainKind::kMinus, 0};
 }
 
 int32_t Negated(uint32_t value) { return static_cast<int32_t>(0u - value); }
@@ -76,13 +76,13 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
   const ScanInput input(text);
   const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
   Cursor cursor{begin, begin + input.Length()};
+  if (!AllPlain(cursor)) return std::nullopt;
   std::vector<int32_t> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
   PlainKind before = PlainKind::kNone;      // token r - 1
   PlainKind two_before = PlainKind::kNone;  // token r - 2
   for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
     const PlainToken token = NextToken(cursor);
-    if (token.kind == PlainKind::kNone) return std::nullopt;
     if (token.kind == PlainKind::kNumber) {
       const auto value = static_cast<int32_t>(token.value);
       if (r == 0) positions.push_back(value);
