@@ -1,6 +1,7 @@
 #include "scan/plain_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "scan/scan_input.h"
@@ -19,9 +20,9 @@ struct PlainToken {
   uint32_t value;  // of a number: Int of the digits its slot keeps
 };
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
-bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
+constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
+constexpr bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 
 // The bytes still to read, as pointers: the per-byte loops here are the
 // whole cost of reading most documents.
@@ -30,9 +31,15 @@ struct Cursor {
   const unsigned char* end;
 };
 
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c) plain[c] = IsPlain(static_cast<unsigned char>(c));
+  return plain;
+}();
+
 bool AllPlain(Cursor cursor) {
   for (; cursor.at < cursor.end; ++cursor.at) {
-    if (!IsPlain(*cursor.at)) return false;
+    if (!kPlainBytes[*cursor.at]) return false;
   }
   return true;
 }
