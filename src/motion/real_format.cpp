@@ -99,12 +99,13 @@ class RealText {
     for (int i = 0; i < count; ++i) Put('0');
   }
   void PutInt(int value) {
-    size_ = static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
+    size_ =
+        static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
   }
   void AppendTo(std::string& out) const { out.append(chars_, static_cast<std::size_t>(size_)); }
 
  private:
-  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-45"
+  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-324"
   int size_ = 0;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 using scan_detail::ScanInput;
 
-enum class PlainKind { kNone, kNumber, kMinus, kLineBreak, kBreakWithoutLf };
+enum class PlainKind { kNoToken, kNumber, kMinus, kLineBreak, kBreakWithoutLf };
 
 struct PlainToken {
   PlainKind kind;
@@ -86,8 +86,8 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
   if (!AllPlain(cursor)) return std::nullopt;
   std::vector<int32_t> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
-  PlainKind before = PlainKind::kNone;      // token r - 1
-  PlainKind two_before = PlainKind::kNone;  // token r - 2
+  PlainKind before = PlainKind::kNoToken;      // token r - 1
+  PlainKind two_before = PlainKind::kNoToken;  // token r - 2
   for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
     const PlainToken token = NextToken(cursor);
     if (token.kind == PlainKind::kNumber) {
