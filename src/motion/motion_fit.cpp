@@ -65,7 +65,6 @@ std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
 
 template <typename Step>
 void FitFrictioned(BasicMotionFit<Step>& fit) {
-  fit.mul = Ratios(fit.vel, kEpsilon16);
   fit.friction = Mean(fit.mul);
   fit.moment.reserve(fit.vel.size());
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
@@ -102,7 +101,8 @@ std::optional<BasicMotionFit<Step>> Fit(std::span<const Step> positions, MoveTyp
   BasicMotionFit<Step> fit;
   fit.vel = Differences(positions);
   fit.acc = Differences(std::span<const Step>(fit.vel));
-  fit.mul = Ratios(fit.vel, kEpsilon8);
+  // The frictioned fit averages ratios taken with the smaller epsilon.
+  fit.mul = Ratios(fit.vel, move == kFrictioned ? kEpsilon16 : kEpsilon8);
   switch (move) {
     case kFrictioned:
       FitFrictioned(fit);

@@ -1,7 +1,6 @@
 #include "scan/plain_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
 #include "scan/scan_input.h"
@@ -22,7 +21,6 @@ struct PlainToken {
 
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
-constexpr bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 
 // The bytes still to read, as pointers: the per-byte loops here are the
 // whole cost of reading most documents.
@@ -30,19 +28,6 @@ struct Cursor {
   const unsigned char* at;
   const unsigned char* end;
 };
-
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0; c < 256; ++c) plain[c] = IsPlain(static_cast<unsigned char>(c));
-  return plain;
-}();
-
-bool AllPlain(Cursor cursor) {
-  for (; cursor.at < cursor.end; ++cursor.at) {
-    if (!kPlainBytes[*cursor.at]) return false;
-  }
-  return true;
-}
 
 // A digit run is one number token whatever its length; the list keeps only
 // its first kTextSlotSize - 1 digits, and Int reads those.
@@ -65,10 +50,12 @@ PlainToken BreakAt(Cursor& cursor) {
   return {has_lf ? PlainKind::kLineBreak : PlainKind::kBreakWithoutLf, 0};
 }
 
-// In a text of plain bytes only, each of which may follow any token.
+// Every plain byte may follow any token, so a token ends where its run ends;
+// kind NoToken at any other byte.
 PlainToken NextToken(Cursor& cursor) {
   if (IsDigit(*cursor.at)) return NumberAt(cursor);
   if (IsBreak(*cursor.at)) return BreakAt(cursor);
+  if (*cursor.at != '-') return {PlainKind::kNoToken, 0};
   ++cursor.at;
   return {PlainKind::kMinus, 0};
 }
@@ -83,13 +70,13 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
   const ScanInput input(text);
   const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
   Cursor cursor{begin, begin + input.Length()};
-  if (!AllPlain(cursor)) return std::nullopt;
   std::vector<int32_t> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
   PlainKind before = PlainKind::kNoToken;      // token r - 1
   PlainKind two_before = PlainKind::kNoToken;  // token r - 2
   for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
     const PlainToken token = NextToken(cursor);
+    if (token.kind == PlainKind::kNoToken) return std::nullopt;
     if (token.kind == PlainKind::kNumber) {
       const auto value = static_cast<int32_t>(token.value);
       if (r == 0) positions.push_back(value);
@@ -102,7 +89,8 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
     two_before = before;
     before = token.kind;
   }
-  // A full list with text left over: what the rest holds is the scanner's to tell.
+  // A full list with text left over: what the rest holds is the scanner's to
+  // tell. Any other byte than a plain one starts a token or is left over.
   if (cursor.at < cursor.end) return std::nullopt;
   return positions;
 }
