@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "scan/scan_input.h"
 #include "scan/token_list.h"
@@ -50,6 +51,8 @@ PlainToken BreakAt(Cursor& cursor) {
   return {has_lf ? PlainKind::kLineBreak : PlainKind::kBreakWithoutLf, 0};
 }
 
+bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
+
 // Every plain byte may follow any token, so a token ends where its run ends;
 // kind NoToken at any other byte.
 PlainToken NextToken(Cursor& cursor) {
@@ -66,7 +69,7 @@ int32_t Negated(uint32_t value) { return static_cast<int32_t>(0u - value); }
 
 // The extraction rules, with a token's kind standing for what its text
 // contains: only a minus sign holds a "-", only a line break run an LF.
-std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
+std::optional<PlainPositions> PlainLinePositions(const char* text) {
   const ScanInput input(text);
   const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
   Cursor cursor{begin, begin + input.Length()};
@@ -89,10 +92,9 @@ std::optional<std::vector<int32_t>> PlainLinePositions(const char* text) {
     two_before = before;
     before = token.kind;
   }
-  // A full list with text left over: what the rest holds is the scanner's to
-  // tell. Any other byte than a plain one starts a token or is left over.
-  if (cursor.at < cursor.end) return std::nullopt;
-  return positions;
+  // Any byte other than a plain one starts a token or is left over.
+  if (!std::all_of(cursor.at, cursor.end, IsPlain)) return std::nullopt;
+  return PlainPositions{std::move(positions), cursor.at < cursor.end};
 }
 
 }  // namespace kestrum

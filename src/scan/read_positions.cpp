@@ -21,8 +21,8 @@ const TokenList& ScanTokens(const std::string& text) {
 
 // Most data texts are plain lines of numbers, which need no token table.
 std::vector<int32_t> ReadPositions(const std::string& text) {
-  if (std::optional<std::vector<int32_t>> positions = PlainLinePositions(text.c_str())) {
-    return std::move(*positions);
+  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
+    return std::move(plain->positions);
   }
   return ExtractPositions(ScanTokens(text));
 }
@@ -53,9 +53,9 @@ bool HoldsMoreTokens(const std::string& text) {
 
 // The positions are taken before the rest's scan overwrites the table.
 std::vector<int32_t> ReadPositions(const std::string& text, bool& cut) {
-  if (std::optional<std::vector<int32_t>> positions = PlainLinePositions(text.c_str())) {
-    cut = false;  // read to its end
-    return std::move(*positions);
+  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
+    cut = plain->tokens_left_over;
+    return std::move(plain->positions);
   }
   const TokenList& list = ScanTokens(text);
   std::vector<int32_t> positions = ExtractPositions(list);

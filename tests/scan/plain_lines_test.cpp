@@ -35,11 +35,12 @@ std::vector<int32_t> ReferencePositions(const std::string& text) {
 }
 
 void ExpectSamePositions(const std::string& text) {
-  const std::optional<std::vector<int32_t>> plain = PlainLinePositions(text.c_str());
+  const std::optional<PlainPositions> plain = PlainLinePositions(text.c_str());
   ASSERT_TRUE(plain) << Escaped(text);
   const std::vector<int32_t> full = ExtractPositions(ScanTokens(text));
-  ASSERT_EQ(*plain, full) << Escaped(text);
-  ASSERT_EQ(*plain, ReferencePositions(text)) << Escaped(text);
+  ASSERT_EQ(plain->positions, full) << Escaped(text);
+  ASSERT_EQ(plain->positions, ReferencePositions(text)) << Escaped(text);
+  ASSERT_EQ(plain->tokens_left_over, HoldsMoreTokens(text)) << Escaped(text);
 }
 
 // Runs of one character, of every length up to beyond a slot, so that long
@@ -61,24 +62,23 @@ TEST(PlainLines, GiveThePositionsOfTheFullScanOnShortTexts) {
   }
 }
 
-// Long, yet with fewer tokens than a list keeps (a run of minus signs is a
-// token for each).
+// Some hold more tokens than a list keeps.
 TEST(PlainLines, GiveThePositionsOfTheFullScanOnLongTexts) {
   std::mt19937 rng(99);
   for (int i = 0; i < 30; ++i) {
-    ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", kMaxTokens / 3));
+    ExpectSamePositions(RandomPlainText(rng, "0123456789-\r\n\n\n", 200 * i));
   }
 }
 
 TEST(PlainLines, EndAtTheFirstNul) {
   ExpectSamePositions("5\n6\0\n7"s);
-  EXPECT_EQ(PlainLinePositions("5\n6\0\n7"), (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(PlainLinePositions("5\n6\0\n7")->positions, (std::vector<int32_t>{5, 6}));
 }
 
 TEST(PlainLines, DigitsBeyondASlotAreNotRead) {
   const std::string digits = std::string(253, '0') + "12";
   ExpectSamePositions(digits);
-  EXPECT_EQ(PlainLinePositions(digits.c_str()), (std::vector<int32_t>{1}));
+  EXPECT_EQ(PlainLinePositions(digits.c_str())->positions, (std::vector<int32_t>{1}));
 }
 
 // Any other byte may change the tokens: those texts go to the full scan.
@@ -88,13 +88,13 @@ TEST(PlainLines, LeaveEveryOtherTextToTheScanner) {
   }
 }
 
-// A text that fills the list is read whole; with any byte left over, whether
-// it forms a token is the scanner's to tell.
+// Past a full list, plain bytes always hold a token; any other byte may or
+// may not, which is the scanner's to tell.
 TEST(PlainLines, StopWhereTheListIsFull) {
   std::string text;
   for (int i = 0; i < kMaxTokens / 2; ++i) text += "7\n";
-  ExpectSamePositions(text);
-  for (const char* rest : {"5", "5\xE9", "\xE9"}) {
+  for (const char* rest : {"", "5", "-", "\r", "55\n-8"}) ExpectSamePositions(text + rest);
+  for (const char* rest : {"5\xE9", "\xE9", "5 "}) {
     EXPECT_FALSE(PlainLinePositions((text + rest).c_str())) << Escaped(rest);
   }
 }
