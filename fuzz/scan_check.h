@@ -6,13 +6,17 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "scan/extract_positions.h"
 #include "scan/read_positions.h"
 
 namespace kestrum {
 
-// Every token has a known kind and a non-empty text within its slot, and
-// there are no more positions than tokens.
+// Every token has a known kind and a non-empty text within its slot, there
+// are no more positions than tokens, and reading the positions, which skips
+// the token table for plain lines, gives those extracted from the full scan
+// and tells whether tokens were left over.
 inline bool ScanIsSound(std::string_view input) {
   const std::string text(input);  // NUL-terminated; the scan ends at the first NUL
   const TokenList& list = ScanTokens(text);
@@ -29,7 +33,14 @@ inline bool ScanIsSound(std::string_view input) {
     if (k != "Delim" && k != "id" && k != "num" && !is_operator) return false;
     if (is_operator && std::string_view(token, token_length) != k) return false;
   }
-  return ReadPositions(text).size() <= static_cast<std::size_t>(count);
+  // Extracted before ReadPositions, whose scan may refill the table.
+  const std::vector<int32_t> extracted = ExtractPositions(list);
+  if (extracted.size() > static_cast<std::size_t>(count) || ReadPositions(text) != extracted) {
+    return false;
+  }
+  const bool held_more = HoldsMoreTokens(text);
+  bool cut = !held_more;
+  return ReadPositions(text, cut) == extracted && cut == held_more;
 }
 
 }  // namespace kestrum

@@ -58,11 +58,14 @@ int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions&
                       FitSubfile fit) {
   int status = kExitOk;
   std::vector<SvgPlot> plots;
+  std::string block;  // one buffer for every block
   for (std::size_t i = 0; i < subfiles.size(); ++i) {
     const std::optional<BasicFitReport<Step>> report = fit(subfiles[i], SubfileHeading(i) + ": ");
     if (!report) status = kExitMoreData;
     if (output.format != OutputFormat::kSvg) {
-      Print(SubfileBlock(i, report, output));
+      block.clear();
+      AppendSubfileBlock(block, i, report, output);
+      Print(block);
     } else if (report) {
       plots.push_back(PlotOf(*report, SubfileHeading(i)));
     } else {

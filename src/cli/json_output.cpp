@@ -1,5 +1,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "cli/output.h"
@@ -8,7 +9,27 @@
 namespace kestrum::cli {
 namespace {
 
-std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
+// Printable ASCII but the quote and the backslash.
+bool StandsAsItIs(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+
+// Texts such as the code, printable ASCII and line breaks, are quoted here as
+// the library quotes them, without its walk through UTF-8; any other text
+// goes to the library.
+std::string JsonString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8 + 2);
+  out += '"';
+  std::size_t pending = 0;  // start of the bytes not yet appended
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (StandsAsItIs(c)) continue;
+    if (c != '\r' && c != '\n') return nlohmann::json(std::string(text)).dump();
+    out.append(text, pending, i - pending).append(c == '\r' ? "\\r" : "\\n");
+    pending = i + 1;
+  }
+  out.append(text, pending).push_back('"');
+  return out;
+}
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
 void AppendJsonNumber(std::string& out, float value) {
@@ -19,7 +40,7 @@ void AppendJsonNumber(std::string& out, float value) {
   }
 }
 
-void AppendJsonNumber(std::string& out, int32_t value) { out += FormatInt(value); }
+void AppendJsonNumber(std::string& out, int32_t value) { AppendInt(out, value); }
 
 // Decimal positions and their differences: always finite.
 void AppendJsonNumber(std::string& out, double value) { AppendReal(out, value, '.'); }
@@ -32,7 +53,9 @@ std::string JsonNumber(float value) {
 
 template <typename T>
 std::string JsonArray(const std::vector<T>& values) {
-  std::string out = "[";
+  std::string out;
+  out.reserve(2 + values.size() * 18);  // 17 characters and a comma for most reals
+  out += '[';
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
     AppendJsonNumber(out, values[i]);
@@ -44,13 +67,14 @@ std::string JsonArray(const std::vector<T>& values) {
 // Members in the order they are added, no spaces, then a newline.
 class JsonLine {
  public:
+  JsonLine() { text_.reserve(1024); }  // the line of a fit of a dozen positions
   JsonLine& Add(std::string_view key, std::string_view value) {
     text_ += text_.empty() ? "{" : ",";
     // Keys are plain ASCII names: quoting them needs no escaping.
     text_.append("\"").append(key).append("\":").append(value);
     return *this;
   }
-  std::string Close() { return text_ + "}\n"; }
+  std::string Close() { return std::move(text_ += "}\n"); }
 
  private:
   std::string text_;

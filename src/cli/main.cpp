@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   kestrum::IgnoreFileSizeSignal();
   kestrum::cli::RemoveTemporaryOnSignals();
+  kestrum::cli::BufferStandardOutput();
   int status = kestrum::cli::kExitFailure;
   try {
     status = kestrum::cli::RunCommandLine(argc, argv);

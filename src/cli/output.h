@@ -35,13 +35,14 @@ std::string JsonError(std::string_view message);
 std::string FormatReport(const FitReport& report, const OutputOptions& options);
 std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options);
 
-// Subfile N of a whole document, fitted or without enough data (no report).
-// Code and table blocks begin with a "; subfile N" line and, after the
-// first, with an empty line; JSON gives one line per subfile. Not for SVG,
+// Appends subfile N of a whole document, fitted or without enough data (no
+// report). Code and table blocks begin with a "; subfile N" line and, after
+// the first, with an empty line; JSON gives one line per subfile. Not for SVG,
 // whose plots share one document.
-std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
-                         const OutputOptions& options);
-std::string SubfileBlock(std::size_t subfile, const std::optional<DecimalFitReport>& report,
-                         const OutputOptions& options);
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options);
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<DecimalFitReport>& report,
+                        const OutputOptions& options);
 
 }  // namespace kestrum::cli

@@ -21,17 +21,21 @@ std::string Format(const BasicFitReport<Step>& report, const OutputOptions& opti
 }
 
 template <typename Step>
-std::string Block(std::size_t subfile, const std::optional<BasicFitReport<Step>>& report,
-                  const OutputOptions& options) {
+void AppendBlock(std::string& out, std::size_t subfile,
+                 const std::optional<BasicFitReport<Step>>& report, const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
-    return report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
+    out += report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
+    return;
   }
   // Code is pasted into the engine's files, where ";" starts a comment.
   const std::string_view line_end = options.format == OutputFormat::kCode ? "\r\n" : "\n";
-  std::string out = subfile == 0 ? "" : std::string(line_end);
+  if (subfile != 0) out += line_end;
   out.append("; subfile ").append(std::to_string(subfile));
-  if (!report) return out.append(": ").append(kMoreDataNeeded).append(line_end);
-  return out.append(line_end).append(FormatReport(*report, options));
+  if (!report) {
+    out.append(": ").append(kMoreDataNeeded).append(line_end);
+    return;
+  }
+  out.append(line_end).append(FormatReport(*report, options));
 }
 
 }  // namespace
@@ -44,14 +48,15 @@ std::string FormatReport(const DecimalFitReport& report, const OutputOptions& op
   return Format(report, options);
 }
 
-std::string SubfileBlock(std::size_t subfile, const std::optional<FitReport>& report,
-                         const OutputOptions& options) {
-  return Block(subfile, report, options);
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options) {
+  AppendBlock(out, subfile, report, options);
 }
 
-std::string SubfileBlock(std::size_t subfile, const std::optional<DecimalFitReport>& report,
-                         const OutputOptions& options) {
-  return Block(subfile, report, options);
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<DecimalFitReport>& report,
+                        const OutputOptions& options) {
+  AppendBlock(out, subfile, report, options);
 }
 
 }  // namespace kestrum::cli

@@ -1,5 +1,7 @@
 #include "cli/standard_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,12 @@ void NoteFailure() {
 }
 
 }  // namespace
+
+// glibc ignores the size asked for when it is to allocate the buffer itself.
+void BufferStandardOutput() {
+  static char buffer[1 << 16];
+  if (isatty(STDOUT_FILENO) == 0) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
 
 void WriteStandardOutput(std::string_view bytes) {
   if (first_error != 0 || bytes.empty()) return;

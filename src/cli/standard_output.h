@@ -5,6 +5,11 @@
 
 namespace kestrum::cli {
 
+// Gives standard output a 64 KiB buffer, unless it is a terminal, which keeps
+// its line buffering: a whole document's output then leaves in few writes.
+// Called before anything is written.
+void BufferStandardOutput();
+
 // Writes the bytes unless a write has failed before.
 void WriteStandardOutput(std::string_view bytes);
 

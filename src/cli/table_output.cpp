@@ -17,7 +17,7 @@ std::string DeviationText(float deviation) {
 
 // Series are shorter than the grid: their missing rows stay empty.
 void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_t row) {
-  if (row < series.size()) out += FormatInt(series[row]);
+  if (row < series.size()) AppendInt(out, series[row]);
 }
 
 // Decimal positions and their differences.
@@ -34,6 +34,8 @@ std::string Table(const BasicFitReport<Step>& report, bool name_move) {
   const BasicMotionFit<Step>& fit = report.result.fit;
   const FitTexts& shown = report.result.shown;
   std::string out;
+  // The header lines and a row of five cells of up to 17 characters each.
+  out.reserve(160 + report.positions.size() * 90);
   if (name_move) AppendLine(out, "move", MoveTypeName(report.result.move));
   if (report.result.method != FitMethod::kClassic) {
     AppendLine(out, "method", FitMethodName(report.result.method));

@@ -48,7 +48,10 @@ std::optional<BasicFitResult<Step>> Fit(std::span<const Step> positions, MoveTyp
   const FitValues& values = result.values;
   result.deviation = ReplayDeviation(positions, values.velocity, values.accel, values.friction);
   result.shown = Describe(values, separator);
-  const FitTexts plain = separator == '.' ? result.shown : Describe(values, '.');
+  // The code's texts are the shown ones, unless they have another separator.
+  const std::optional<FitTexts> with_point =
+      separator == '.' ? std::nullopt : std::optional(Describe(values, '.'));
+  const FitTexts& plain = with_point ? *with_point : result.shown;
   result.code = BuildStateCode(axis, plain.velocity, plain.accel, plain.friction, options.trigger);
   result.fit = std::move(*fit);
   return result;

@@ -33,6 +33,7 @@ double Difference(double later, double earlier) {
 template <typename Step>
 std::vector<Step> Differences(std::span<const Step> values) {
   std::vector<Step> out;
+  out.reserve(values.size());
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
     out.push_back(Difference(values[i + 1], values[i]));
   }
@@ -55,6 +56,7 @@ float Mean(const std::vector<T>& values) {
 template <typename Step>
 std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
   std::vector<float> out;
+  out.reserve(vel.size());
   for (std::size_t i = 0; i + 1 < vel.size(); ++i) {
     out.push_back(Store(Widen(vel[i + 1]) / (Widen(vel[i]) + epsilon)));
   }
@@ -63,8 +65,8 @@ std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
 
 template <typename Step>
 void FitFrictioned(BasicMotionFit<Step>& fit) {
-  fit.mul = Ratios(fit.vel, kEpsilon16);
   fit.friction = Mean(fit.mul);
+  fit.moment.reserve(fit.vel.size());
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
     const double power = std::pow(static_cast<double>(fit.friction), static_cast<double>(i + 1));
@@ -79,6 +81,7 @@ template <typename Step>
 void FitAccelerated(BasicMotionFit<Step>& fit) {
   fit.friction = 1;
   fit.accel = Mean(fit.acc);
+  fit.moment.reserve(fit.vel.size());
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     fit.moment.push_back(Store(Widen(fit.vel[i]) - Widen(i + 1) * Widen(fit.accel)));
   }
@@ -98,7 +101,8 @@ std::optional<BasicMotionFit<Step>> Fit(std::span<const Step> positions, MoveTyp
   BasicMotionFit<Step> fit;
   fit.vel = Differences(positions);
   fit.acc = Differences(std::span<const Step>(fit.vel));
-  fit.mul = Ratios(fit.vel, kEpsilon8);
+  // The frictioned fit averages ratios taken with the smaller epsilon.
+  fit.mul = Ratios(fit.vel, move == kFrictioned ? kEpsilon16 : kEpsilon8);
   switch (move) {
     case kFrictioned:
       FitFrictioned(fit);

@@ -15,7 +15,8 @@ inline constexpr int kMaxDoublePowerOfTen = 342;
 // first asked for.
 long double PowerOfTen(int k);
 
-// The e with 10^(e-1) <= magnitude < 10^e, for a positive finite double magnitude.
-int DecimalExponent(long double magnitude);
+// The e with 10^(e-1) <= magnitude < 10^e, for a positive finite magnitude.
+int DecimalExponent(float magnitude);
+int DecimalExponent(double magnitude);
 
 }  // namespace kestrum::real_format_detail

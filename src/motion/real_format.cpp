@@ -1,10 +1,11 @@
 #include "motion/real_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <cstring>
 
 #include "motion/powers_of_ten.h"
 
@@ -15,6 +16,7 @@ using real_format_detail::DecimalExponent;
 using real_format_detail::PowerOfTen;
 
 constexpr int kScaledDigits = 18;
+constexpr int kShownDigits = 15;
 constexpr uint64_t kCutDivisor = 1000;              // down to 15 shown digits
 constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
 constexpr int kLowestFixedExponent = -3;
@@ -22,66 +24,122 @@ constexpr int kHighestFixedExponent = 15;
 
 // Value = 0.digits x 10^exponent; digits has no trailing zeros.
 struct Decimal {
-  char buffer[20];
-  std::size_t size;
+  char digits[kShownDigits];
+  int size;
   int exponent;
-  std::string_view Digits() const { return {buffer, size}; }
 };
 
-Decimal Decompose(long double magnitude) {
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The digits of value < 100, then of value < 10^4, with a leading zero.
+void WritePair(char* out, uint32_t value) { std::memcpy(out, &kDigitPairs[2 * value], 2); }
+void WriteFour(char* out, uint32_t value) {
+  WritePair(out, value / 100);
+  WritePair(out + 2, value % 100);
+}
+
+// The digits of 10^14 <= value < 10^15, most significant first, in pieces
+// that need few divisions: 1 + 2 + 4 digits above 10^8, 4 + 4 below.
+void WriteShownDigits(uint64_t value, char* out) {
+  constexpr uint64_t kLowPart = 100000000;  // 10^8
+  const auto high = static_cast<uint32_t>(value / kLowPart);
+  const auto low = static_cast<uint32_t>(value % kLowPart);
+  out[0] = static_cast<char>('0' + high / 1000000);
+  WritePair(out + 1, high / 10000 % 100);
+  WriteFour(out + 3, high % 10000);
+  WriteFour(out + 7, low / 10000);
+  WriteFour(out + 11, low % 10000);
+}
+
+// Rounds 0 <= x < 2^63 to the nearest integer, ties to even, as nearbyint
+// does in the default mode: where 2^63 + x lies, the spacing of long doubles
+// is 1. Kept inline, since a long double passed to a call goes through memory.
+uint64_t RoundToInteger(long double x) {
+  constexpr long double kTwoTo63 = 9223372036854775808.0L;
+  return static_cast<uint64_t>((x + kTwoTo63) - kTwoTo63);
+}
+
+template <typename Real>
+Decimal Decompose(Real magnitude) {
   int exponent = DecimalExponent(magnitude);
   // 18 digits, or 10^18 for a double just below a power of ten (no float
   // lies that close), which the carry below turns into "1".
-  // llrint rounds as nearbyint does in the default mode, without saving and
-  // restoring the floating-point environment, and converts in the same step.
-  const auto digits18 =
-      static_cast<uint64_t>(std::llrint(magnitude * PowerOfTen(kScaledDigits - exponent)));
+  const long double scale = PowerOfTen(kScaledDigits - exponent);
+  const uint64_t digits18 = RoundToInteger(static_cast<long double>(magnitude) * scale);
   uint64_t digits15 = digits18 / kCutDivisor;
   if (digits18 % kCutDivisor >= kCutDivisor / 2) ++digits15;
   if (digits15 == kShownLimit) {  // carried through all fifteen nines
     digits15 /= 10;
     ++exponent;
   }
-  while (digits15 % 10 == 0) digits15 /= 10;
   Decimal decimal;
-  char* end = std::to_chars(decimal.buffer, decimal.buffer + sizeof decimal.buffer, digits15).ptr;
-  decimal.size = static_cast<std::size_t>(end - decimal.buffer);
+  WriteShownDigits(digits15, decimal.digits);
+  decimal.size = kShownDigits;
+  while (decimal.digits[decimal.size - 1] == '0') --decimal.size;  // the first digit is not 0
   decimal.exponent = exponent;
   return decimal;
 }
 
-void AppendFixed(std::string& out, const Decimal& decimal, char separator) {
-  const std::string_view digits = decimal.Digits();
+// The text of one number, built in place and appended at once.
+class RealText {
+ public:
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(const char* from, int count) {
+    std::memcpy(chars_ + size_, from, static_cast<std::size_t>(count));
+    size_ += count;
+  }
+  void PutZeros(int count) {
+    for (int i = 0; i < count; ++i) Put('0');
+  }
+  void PutInt(int value) {
+    size_ =
+        static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
+  }
+  void AppendTo(std::string& out) const { out.append(chars_, static_cast<std::size_t>(size_)); }
+
+ private:
+  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-324"
+  int size_ = 0;
+};
+
+void PutFixed(RealText& text, const Decimal& decimal, char separator) {
   if (decimal.exponent <= 0) {
-    out += '0';
-    out += separator;
-    out.append(static_cast<std::size_t>(-decimal.exponent), '0');
-    out += digits;
+    text.Put('0');
+    text.Put(separator);
+    text.PutZeros(-decimal.exponent);
+    text.Put(decimal.digits, decimal.size);
     return;
   }
-  const auto whole = static_cast<std::size_t>(decimal.exponent);
-  if (digits.size() <= whole) {
-    out += digits;
-    out.append(whole - digits.size(), '0');
+  const int whole = decimal.exponent;
+  if (decimal.size <= whole) {
+    text.Put(decimal.digits, decimal.size);
+    text.PutZeros(whole - decimal.size);
     return;
   }
-  out.append(digits, 0, whole);
-  out += separator;
-  out.append(digits, whole);
+  text.Put(decimal.digits, whole);
+  text.Put(separator);
+  text.Put(decimal.digits + whole, decimal.size - whole);
 }
 
-void AppendScientific(std::string& out, const Decimal& decimal, char separator) {
-  const std::string_view digits = decimal.Digits();
-  out += digits[0];
-  if (digits.size() > 1) {
-    out += separator;
-    out.append(digits, 1);
+void PutScientific(RealText& text, const Decimal& decimal, char separator) {
+  text.Put(decimal.digits[0]);
+  if (decimal.size > 1) {
+    text.Put(separator);
+    text.Put(decimal.digits + 1, decimal.size - 1);
   }
-  out += 'E';
-  out += std::to_string(decimal.exponent - 1);
+  text.Put('E');
+  text.PutInt(decimal.exponent - 1);
 }
 
-void AppendExtended(std::string& out, long double value, char separator) {
+template <typename Real>
+void AppendInGeneralFormat(std::string& out, Real value, char separator) {
   if (std::isnan(value)) {
     out += "NAN";
     return;
@@ -94,23 +152,25 @@ void AppendExtended(std::string& out, long double value, char separator) {
     out += '0';
     return;
   }
-  if (value < 0) out += '-';
+  RealText text;
+  if (value < 0) text.Put('-');
   const Decimal decimal = Decompose(std::fabs(value));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
-    AppendFixed(out, decimal, separator);
+    PutFixed(text, decimal, separator);
   } else {
-    AppendScientific(out, decimal, separator);
+    PutScientific(text, decimal, separator);
   }
+  text.AppendTo(out);
 }
 
 }  // namespace
 
 void AppendReal(std::string& out, float value, char separator) {
-  AppendExtended(out, value, separator);
+  AppendInGeneralFormat(out, value, separator);
 }
 
 void AppendReal(std::string& out, double value, char separator) {
-  AppendExtended(out, value, separator);
+  AppendInGeneralFormat(out, value, separator);
 }
 
 std::string FormatReal(float value, char separator) {
@@ -125,6 +185,15 @@ std::string FormatReal(double value, char separator) {
   return out;
 }
 
-std::string FormatInt(int32_t value) { return std::to_string(value); }
+std::string FormatInt(int32_t value) {
+  std::string out;
+  AppendInt(out, value);
+  return out;
+}
+
+void AppendInt(std::string& out, int32_t value) {
+  char digits[11];  // "-2147483648"
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 }  // namespace kestrum

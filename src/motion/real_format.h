@@ -19,5 +19,6 @@ void AppendReal(std::string& out, double value, char separator);
 
 // Plain decimal integer.
 std::string FormatInt(int32_t value);
+void AppendInt(std::string& out, int32_t value);
 
 }  // namespace kestrum

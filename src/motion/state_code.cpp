@@ -29,6 +29,7 @@ void AppendEveryStepBlock(std::string& out, std::string_view header, std::string
 std::string BuildStateCode(std::string_view axis, std::string_view velocity, std::string_view accel,
                            std::string_view friction, InitTrigger trigger) {
   std::string out;
+  out.reserve(320);  // all three blocks with 15-digit values
   AppendLine(out, "[State InitVel]");
   AppendLine(out, "type = VelAdd ");
   // Engines differ on !animelemtime(0); Time = 0 is true on the first tick alone.

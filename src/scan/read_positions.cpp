@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "scan/extract_positions.h"
+#include "scan/plain_lines.h"
 
 namespace kestrum {
 
@@ -16,7 +19,11 @@ const TokenList& ScanTokens(const std::string& text) {
   return *list;
 }
 
+// Most data texts are plain lines of numbers, which need no token table.
 std::vector<int32_t> ReadPositions(const std::string& text) {
+  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
+    return std::move(plain->positions);
+  }
   return ExtractPositions(ScanTokens(text));
 }
 
@@ -46,6 +53,10 @@ bool HoldsMoreTokens(const std::string& text) {
 
 // The positions are taken before the rest's scan overwrites the table.
 std::vector<int32_t> ReadPositions(const std::string& text, bool& cut) {
+  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
+    cut = plain->tokens_left_over;
+    return std::move(plain->positions);
+  }
   const TokenList& list = ScanTokens(text);
   std::vector<int32_t> positions = ExtractPositions(list);
   cut = TokensLeftOver(list, text);

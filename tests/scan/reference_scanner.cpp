@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "scan/token_list.h"
+
 namespace kestrum::testing {
 
 namespace {
@@ -142,5 +144,18 @@ class Automaton {
 }  // namespace
 
 std::vector<Token> ReferenceScan(const char* text) { return Automaton(text).Scan(); }
+
+std::vector<Token> WithListLimits(std::vector<Token> tokens) {
+  if (tokens.size() > kMaxTokens) tokens.resize(kMaxTokens);
+  for (Token& token : tokens) {
+    if (token.text.size() < kTextSlotSize) continue;
+    const bool had_line_break = token.text.find('\n') != std::string::npos;
+    token.text.resize(kTextSlotSize - 1);
+    if (token.kind == "Delim" && had_line_break && token.text.find('\n') == std::string::npos) {
+      token.text.back() = '\n';
+    }
+  }
+  return tokens;
+}
 
 }  // namespace kestrum::testing

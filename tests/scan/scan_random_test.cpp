@@ -17,21 +17,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// The list keeps kMaxTokens tokens of at most kTextSlotSize - 1 characters; a
-// cut whitespace run that lost its LFs ends in one.
-std::vector<Token> WithListLimits(std::vector<Token> tokens) {
-  if (tokens.size() > kMaxTokens) tokens.resize(kMaxTokens);
-  for (Token& token : tokens) {
-    if (token.text.size() < kTextSlotSize) continue;
-    const bool had_line_break = token.text.find('\n') != std::string::npos;
-    token.text.resize(kTextSlotSize - 1);
-    if (token.kind == "Delim" && had_line_break && token.text.find('\n') == std::string::npos) {
-      token.text.back() = '\n';
-    }
-  }
-  return tokens;
-}
-
 struct Alphabet {
   const char* name;
   std::string chars;  // repeated characters are drawn more often

@@ -1,0 +1,22 @@
+// Positions of a text of plain lines, read without the token table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kestrum {
+
+struct PlainPositions {
+  std::vector<int32_t> positions;
+  bool tokens_left_over;  // beyond those a list keeps
+};
+
+// What scanning and extraction give for a text, up to its first NUL, made
+// only of digits, "-", CR and LF; empty for any other text. Such a text has
+// four kinds of token (a number, a minus sign, a line break run with or
+// without an LF) and every one of its bytes may follow any token, so any
+// text left after a full list holds a token.
+std::optional<PlainPositions> PlainLinePositions(const char* text);
+
+}  // namespace kestrum
