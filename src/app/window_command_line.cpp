@@ -10,6 +10,36 @@
 #include "kestrum/version.h"
 
 namespace kestrum {
+namespace {
+
+// Qt's own options, which the application object takes out of argv itself
+// when it is made after this parse; those of the first list take a value.
+const QStringList kQtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
+const QStringList kQtFlags = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0 || argument == QLatin1String("--") || !argument.startsWith(u'-')) {
+      kept << argument;
+      if (argument == QLatin1String("--")) return kept + arguments.mid(i + 1);
+      continue;
+    }
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
+                             .section(u'=', 0, 0);
+    if (kQtOptionsWithValue.contains(name)) {
+      if (!argument.contains(u'=')) ++i;
+    } else if (!kQtFlags.contains(name)) {
+      kept << argument;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
 
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -26,7 +56,7 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
                                QStringLiteral("[FILE]"));
 
   WindowCommandLine result;
-  const bool parsed = parser.parse(arguments);
+  const bool parsed = parser.parse(WithoutQtOptions(arguments));
   const QStringList files = parser.positionalArguments();
   if (!parsed || files.size() > 1) {
     const QString why = parsed ? QStringLiteral("Only one FILE can be opened.") : parser.errorText();

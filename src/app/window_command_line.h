@@ -20,7 +20,8 @@ struct WindowCommandLine {
   std::optional<std::string> document;
 };
 
-// The arguments as an application object holds them, the program's name first.
+// The arguments as an application object holds them, the program's name first;
+// Qt's own options (-platform NAME, -style NAME, ...) are left to it.
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments);
 
 // Parses argv before any window exists, so help and version need no display,

@@ -33,6 +33,9 @@ class WindowCommandLineTest : public QObject {
                               << std::optional<std::string>("/data/jump.adp");
     QTest::newRow("after --") << QStringList{"--", "-x.adp"}
                               << std::optional(InWorkingDirectory("-x.adp"));
+    QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-style=fusion", "doc.adp",
+                                                 "--reverse"}
+                                  << std::optional(InWorkingDirectory("doc.adp"));
     QTest::newRow("not ASCII") << QStringList{QStringLiteral("d\u00e9j\u00e0.adp")}
                                << std::optional(InWorkingDirectory("d\u00e9j\u00e0.adp"));
   }
