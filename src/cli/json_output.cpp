@@ -1,119 +1,140 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <utility>
 #include <vector>
 
 #include "cli/output.h"
+#include "cli/written_text.h"
 #include "motion/real_format.h"
 
 namespace kestrum::cli {
 namespace {
 
-// Printable ASCII but the quote and the backslash.
-bool StandsAsItIs(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+// Printable ASCII but the quote and the backslash, looked up in one step.
+constexpr std::array<bool, 256> kStandsAsItIs = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c <= 0x7E; ++c) table[c] = c != '"' && c != '\\';
+  return table;
+}();
+
+bool StandsAsItIs(char c) { return kStandsAsItIs[static_cast<unsigned char>(c)]; }
 
 // Texts such as the code, printable ASCII and line breaks, are quoted here as
 // the library quotes them, without its walk through UTF-8; any other text
 // goes to the library.
-std::string JsonString(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8 + 2);
+void AppendJsonString(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
   out += '"';
   std::size_t pending = 0;  // start of the bytes not yet appended
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (StandsAsItIs(c)) continue;
-    if (c != '\r' && c != '\n') return nlohmann::json(std::string(text)).dump();
+    if (c != '\r' && c != '\n') {
+      out.resize(start);
+      out += nlohmann::json(std::string(text)).dump();
+      return;
+    }
     out.append(text, pending, i - pending).append(c == '\r' ? "\\r" : "\\n");
     pending = i + 1;
   }
   out.append(text, pending).push_back('"');
-  return out;
 }
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
-void AppendJsonNumber(std::string& out, float value) {
-  if (std::isfinite(value)) {
-    AppendReal(out, value, '.');
-  } else {
-    out += "null";
-  }
+char* WriteJsonNumber(char* out, float value) {
+  if (std::isfinite(value)) return WriteReal(out, value, '.');
+  constexpr std::string_view kNull = "null";
+  return std::copy(kNull.begin(), kNull.end(), out);
 }
 
-void AppendJsonNumber(std::string& out, int32_t value) { AppendInt(out, value); }
+char* WriteJsonNumber(char* out, int32_t value) { return WriteInt(out, value); }
 
 // Decimal positions and their differences: always finite.
-void AppendJsonNumber(std::string& out, double value) { AppendReal(out, value, '.'); }
+char* WriteJsonNumber(char* out, double value) { return WriteReal(out, value, '.'); }
 
-std::string JsonNumber(float value) {
-  std::string out;
-  AppendJsonNumber(out, value);
-  return out;
+void AppendJsonNumber(std::string& out, float value) {
+  AppendWritten(out, kMaxRealChars, [value](char* end) { return WriteJsonNumber(end, value); });
 }
 
+// The values go in runs of up to kRun: each run asks for room once, and a
+// long series never asks for much more than it takes.
 template <typename T>
-std::string JsonArray(const std::vector<T>& values) {
-  std::string out;
-  out.reserve(2 + values.size() * 18);  // 17 characters and a comma for most reals
+void AppendJsonArray(std::string& out, const std::vector<T>& values) {
+  constexpr std::size_t kRun = 64;
+  constexpr std::size_t kValueRoom = kMaxRealChars + 1;  // and a comma
   out += '[';
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendJsonNumber(out, values[i]);
+  for (std::size_t first = 0; first < values.size(); first += kRun) {
+    const std::size_t last = std::min(values.size(), first + kRun);
+    AppendWritten(out, (last - first) * kValueRoom, [&values, first, last](char* end) {
+      for (std::size_t i = first; i < last; ++i) {
+        if (i > 0) *end++ = ',';
+        end = WriteJsonNumber(end, values[i]);
+      }
+      return end;
+    });
   }
   out += ']';
-  return out;
 }
 
-// Members in the order they are added, no spaces, then a newline.
-class JsonLine {
- public:
-  JsonLine() { text_.reserve(1024); }  // the line of a fit of a dozen positions
-  JsonLine& Add(std::string_view key, std::string_view value) {
-    text_ += text_.empty() ? "{" : ",";
-    // Keys are plain ASCII names: quoting them needs no escaping.
-    text_.append("\"").append(key).append("\":").append(value);
-    return *this;
-  }
-  std::string Close() { return std::move(text_ += "}\n"); }
-
- private:
-  std::string text_;
-};
+// Keys are plain ASCII names: quoting them needs no escaping. The first
+// member opens the object.
+void AppendKey(std::string& out, std::string_view key, bool first = false) {
+  out.append(first ? "{\"" : ",\"").append(key).append("\":");
+}
 
 template <typename Step>
-std::string Json(const BasicFitReport<Step>& report, std::string_view axis) {
+void Json(std::string& out, const BasicFitReport<Step>& report, std::string_view axis) {
   const BasicFitResult<Step>& result = report.result;
   const BasicMotionFit<Step>& fit = result.fit;
-  return JsonLine()
-      .Add("move", JsonString(MoveTypeName(result.move)))
-      .Add("axis", JsonString(axis))
-      .Add("positions", JsonArray(report.positions))
-      .Add("vel", JsonArray(fit.vel))
-      .Add("acc", JsonArray(fit.acc))
-      .Add("mul", JsonArray(fit.mul))
-      // A constant fit computes no per-step estimates.
-      .Add("moment", fit.moment.empty() ? "null" : JsonArray(fit.moment))
-      .Add("method", JsonString(FitMethodName(result.method)))
-      .Add("velocity", JsonNumber(result.values.velocity))
-      .Add("friction", JsonNumber(result.values.friction))
-      .Add("accel", JsonNumber(result.values.accel))
-      .Add("deviation", JsonNumber(result.deviation))
-      .Add("code", JsonString(result.code))
-      .Close();
+  AppendKey(out, "move", true);
+  AppendJsonString(out, MoveTypeName(result.move));
+  AppendKey(out, "axis");
+  AppendJsonString(out, axis);
+  AppendKey(out, "positions");
+  AppendJsonArray(out, report.positions);
+  AppendKey(out, "vel");
+  AppendJsonArray(out, fit.vel);
+  AppendKey(out, "acc");
+  AppendJsonArray(out, fit.acc);
+  AppendKey(out, "mul");
+  AppendJsonArray(out, fit.mul);
+  AppendKey(out, "moment");
+  // A constant fit computes no per-step estimates.
+  if (fit.moment.empty()) {
+    out += "null";
+  } else {
+    AppendJsonArray(out, fit.moment);
+  }
+  AppendKey(out, "method");
+  AppendJsonString(out, FitMethodName(result.method));
+  AppendKey(out, "velocity");
+  AppendJsonNumber(out, result.values.velocity);
+  AppendKey(out, "friction");
+  AppendJsonNumber(out, result.values.friction);
+  AppendKey(out, "accel");
+  AppendJsonNumber(out, result.values.accel);
+  AppendKey(out, "deviation");
+  AppendJsonNumber(out, result.deviation);
+  AppendKey(out, "code");
+  AppendJsonString(out, result.code);
+  out += "}\n";
 }
 
 }  // namespace
 
-std::string JsonOutput(const FitReport& report, std::string_view axis) {
-  return Json(report, axis);
+void AppendJson(std::string& out, const FitReport& report, std::string_view axis) {
+  Json(out, report, axis);
 }
 
-std::string JsonOutput(const DecimalFitReport& report, std::string_view axis) {
-  return Json(report, axis);
+void AppendJson(std::string& out, const DecimalFitReport& report, std::string_view axis) {
+  Json(out, report, axis);
 }
 
-std::string JsonError(std::string_view message) {
-  return JsonLine().Add("error", JsonString(message)).Close();
+void AppendJsonError(std::string& out, std::string_view message) {
+  AppendKey(out, "error", true);
+  AppendJsonString(out, message);
+  out += "}\n";
 }
 
 }  // namespace kestrum::cli

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "motion/powers_of_ten.h"
 
@@ -87,26 +88,24 @@ Decimal Decompose(Real magnitude) {
   return decimal;
 }
 
-// The text of one number, built in place and appended at once.
+// The text of one number, written where the caller wants it: a sign, 15
+// digits, a separator and three zeros, or "E-324", fit in kMaxRealChars.
 class RealText {
  public:
-  void Put(char c) { chars_[size_++] = c; }
+  explicit RealText(char* out) : end_(out) {}
+  void Put(char c) { *end_++ = c; }
   void Put(const char* from, int count) {
-    std::memcpy(chars_ + size_, from, static_cast<std::size_t>(count));
-    size_ += count;
+    std::memcpy(end_, from, static_cast<std::size_t>(count));
+    end_ += count;
   }
   void PutZeros(int count) {
     for (int i = 0; i < count; ++i) Put('0');
   }
-  void PutInt(int value) {
-    size_ =
-        static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
-  }
-  void AppendTo(std::string& out) const { out.append(chars_, static_cast<std::size_t>(size_)); }
+  void PutInt(int value) { end_ = std::to_chars(end_, end_ + kMaxIntChars, value).ptr; }
+  char* end() const { return end_; }
 
  private:
-  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-324"
-  int size_ = 0;
+  char* end_;
 };
 
 void PutFixed(RealText& text, const Decimal& decimal, char separator) {
@@ -138,21 +137,17 @@ void PutScientific(RealText& text, const Decimal& decimal, char separator) {
   text.PutInt(decimal.exponent - 1);
 }
 
+char* CopyWord(char* out, std::string_view word) {
+  std::memcpy(out, word.data(), word.size());
+  return out + word.size();
+}
+
 template <typename Real>
-void AppendInGeneralFormat(std::string& out, Real value, char separator) {
-  if (std::isnan(value)) {
-    out += "NAN";
-    return;
-  }
-  if (std::isinf(value)) {
-    out += value < 0 ? "-INF" : "INF";
-    return;
-  }
-  if (value == 0) {
-    out += '0';
-    return;
-  }
-  RealText text;
+char* WriteInGeneralFormat(char* out, Real value, char separator) {
+  if (std::isnan(value)) return CopyWord(out, "NAN");
+  if (std::isinf(value)) return CopyWord(out, value < 0 ? "-INF" : "INF");
+  if (value == 0) return CopyWord(out, "0");
+  RealText text(out);
   if (value < 0) text.Put('-');
   const Decimal decimal = Decompose(std::fabs(value));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
@@ -160,10 +155,24 @@ void AppendInGeneralFormat(std::string& out, Real value, char separator) {
   } else {
     PutScientific(text, decimal, separator);
   }
-  text.AppendTo(out);
+  return text.end();
+}
+
+template <typename Real>
+void AppendInGeneralFormat(std::string& out, Real value, char separator) {
+  char text[kMaxRealChars];
+  out.append(text, WriteInGeneralFormat(text, value, separator));
 }
 
 }  // namespace
+
+char* WriteReal(char* out, float value, char separator) {
+  return WriteInGeneralFormat(out, value, separator);
+}
+
+char* WriteReal(char* out, double value, char separator) {
+  return WriteInGeneralFormat(out, value, separator);
+}
 
 void AppendReal(std::string& out, float value, char separator) {
   AppendInGeneralFormat(out, value, separator);
@@ -191,9 +200,13 @@ std::string FormatInt(int32_t value) {
   return out;
 }
 
+char* WriteInt(char* out, int32_t value) {
+  return std::to_chars(out, out + kMaxIntChars, value).ptr;
+}
+
 void AppendInt(std::string& out, int32_t value) {
-  char digits[11];  // "-2147483648"
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  char digits[kMaxIntChars];
+  out.append(digits, WriteInt(digits, value));
 }
 
 }  // namespace kestrum
