@@ -20,25 +20,35 @@ constexpr std::array<bool, 256> kStandsAsItIs = [] {
 
 bool StandsAsItIs(char c) { return kStandsAsItIs[static_cast<unsigned char>(c)]; }
 
+// The text quoted at out, which has room for twice its size and two; null
+// at a byte other than printable ASCII and line breaks.
+char* WriteQuoted(char* out, std::string_view text) {
+  *out++ = '"';
+  for (const char c : text) {
+    if (StandsAsItIs(c)) {
+      *out++ = c;
+    } else if (c == '\r' || c == '\n') {
+      *out++ = '\\';
+      *out++ = c == '\r' ? 'r' : 'n';
+    } else {
+      return nullptr;
+    }
+  }
+  *out++ = '"';
+  return out;
+}
+
 // Texts such as the code, printable ASCII and line breaks, are quoted here as
 // the library quotes them, without its walk through UTF-8; any other text
 // goes to the library.
 void AppendJsonString(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out += '"';
-  std::size_t pending = 0;  // start of the bytes not yet appended
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (StandsAsItIs(c)) continue;
-    if (c != '\r' && c != '\n') {
-      out.resize(start);
-      out += nlohmann::json(std::string(text)).dump();
-      return;
-    }
-    out.append(text, pending, i - pending).append(c == '\r' ? "\\r" : "\\n");
-    pending = i + 1;
-  }
-  out.append(text, pending).push_back('"');
+  bool quoted = false;
+  AppendWritten(out, 2 * text.size() + 2, [text, &quoted](char* end) {
+    char* const written = WriteQuoted(end, text);
+    quoted = written != nullptr;
+    return quoted ? written : end;
+  });
+  if (!quoted) out += nlohmann::json(std::string(text)).dump();
 }
 
 // The general real format is valid JSON number syntax; JSON has no infinity.
@@ -57,23 +67,13 @@ void AppendJsonNumber(std::string& out, float value) {
   AppendWritten(out, kMaxRealChars, [value](char* end) { return WriteJsonNumber(end, value); });
 }
 
-// The values go in runs of up to kRun: each run asks for room once, and a
-// long series never asks for much more than it takes.
 template <typename T>
 void AppendJsonArray(std::string& out, const std::vector<T>& values) {
-  constexpr std::size_t kRun = 64;
-  constexpr std::size_t kValueRoom = kMaxRealChars + 1;  // and a comma
   out += '[';
-  for (std::size_t first = 0; first < values.size(); first += kRun) {
-    const std::size_t last = std::min(values.size(), first + kRun);
-    AppendWritten(out, (last - first) * kValueRoom, [&values, first, last](char* end) {
-      for (std::size_t i = first; i < last; ++i) {
-        if (i > 0) *end++ = ',';
-        end = WriteJsonNumber(end, values[i]);
-      }
-      return end;
-    });
-  }
+  AppendEachWritten(out, values.size(), kMaxRealChars + 1, [&values](char* end, std::size_t i) {
+    if (i > 0) *end++ = ',';
+    return WriteJsonNumber(end, values[i]);
+  });
   out += ']';
 }
 

@@ -66,10 +66,8 @@ void Table(std::string& out, const BasicFitReport<Step>& report, bool name_move)
   out += "deviation\t";
   AppendDeviation(out, report.result.deviation);
   out += "\n\nPos\tVel\tAccel\tMoment\tMul\n";
-  out.reserve(out.size() + report.positions.size() * 90);  // rows of five 17-character cells
-  for (std::size_t row = 0; row < report.positions.size(); ++row) {
-    AppendWritten(out, kRowRoom, [&report, row](char* end) { return WriteRow(end, report, row); });
-  }
+  AppendEachWritten(out, report.positions.size(), kRowRoom,
+                    [&report](char* end, std::size_t row) { return WriteRow(end, report, row); });
 }
 
 }  // namespace
