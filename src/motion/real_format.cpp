@@ -23,9 +23,14 @@ constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
 constexpr int kLowestFixedExponent = -3;
 constexpr int kHighestFixedExponent = 15;
 
-// Value = 0.digits x 10^exponent; digits has no trailing zeros.
+// Digits are copied in whole blocks of this size, of which the run's own are
+// kept: a copy of a fixed size is two moves, one of any other size a call.
+constexpr int kDigitBlock = 16;
+
+// Value = 0.digits x 10^exponent; digits has no trailing zeros. The padding
+// lets a block be copied from any digit on.
 struct Decimal {
-  char digits[kShownDigits];
+  char digits[kShownDigits + kDigitBlock];
   int size;
   int exponent;
 };
@@ -80,7 +85,7 @@ Decimal Decompose(Real magnitude) {
     digits15 /= 10;
     ++exponent;
   }
-  Decimal decimal;
+  Decimal decimal{};
   WriteShownDigits(digits15, decimal.digits);
   decimal.size = kShownDigits;
   while (decimal.digits[decimal.size - 1] == '0') --decimal.size;  // the first digit is not 0
@@ -94,8 +99,10 @@ class RealText {
  public:
   explicit RealText(char* out) : end_(out) {}
   void Put(char c) { *end_++ = c; }
-  void Put(const char* from, int count) {
-    std::memcpy(end_, from, static_cast<std::size_t>(count));
+  // No run of digits begins more than 16 characters in (a sign, 14 digits
+  // and the separator), so the block stays inside the kMaxRealChars of room.
+  void PutDigits(const char* from, int count) {
+    std::memcpy(end_, from, kDigitBlock);
     end_ += count;
   }
   void PutZeros(int count) {
@@ -113,25 +120,25 @@ void PutFixed(RealText& text, const Decimal& decimal, char separator) {
     text.Put('0');
     text.Put(separator);
     text.PutZeros(-decimal.exponent);
-    text.Put(decimal.digits, decimal.size);
+    text.PutDigits(decimal.digits, decimal.size);
     return;
   }
   const int whole = decimal.exponent;
   if (decimal.size <= whole) {
-    text.Put(decimal.digits, decimal.size);
+    text.PutDigits(decimal.digits, decimal.size);
     text.PutZeros(whole - decimal.size);
     return;
   }
-  text.Put(decimal.digits, whole);
+  text.PutDigits(decimal.digits, whole);
   text.Put(separator);
-  text.Put(decimal.digits + whole, decimal.size - whole);
+  text.PutDigits(decimal.digits + whole, decimal.size - whole);
 }
 
 void PutScientific(RealText& text, const Decimal& decimal, char separator) {
   text.Put(decimal.digits[0]);
   if (decimal.size > 1) {
     text.Put(separator);
-    text.Put(decimal.digits + 1, decimal.size - 1);
+    text.PutDigits(decimal.digits + 1, decimal.size - 1);
   }
   text.Put('E');
   text.PutInt(decimal.exponent - 1);
