@@ -77,46 +77,41 @@ void AppendJsonArray(std::string& out, const std::vector<T>& values) {
   out += ']';
 }
 
-// Keys are plain ASCII names: quoting them needs no escaping. The first
-// member opens the object.
-void AppendKey(std::string& out, std::string_view key, bool first = false) {
-  out.append(first ? "{\"" : ",\"").append(key).append("\":");
-}
-
 template <typename Step>
 void Json(std::string& out, const BasicFitReport<Step>& report, std::string_view axis) {
   const BasicFitResult<Step>& result = report.result;
   const BasicMotionFit<Step>& fit = result.fit;
-  AppendKey(out, "move", true);
+  // Each key, quoted as it stands with its comma, goes in as one piece.
+  out += "{\"move\":";
   AppendJsonString(out, MoveTypeName(result.move));
-  AppendKey(out, "axis");
+  out += ",\"axis\":";
   AppendJsonString(out, axis);
-  AppendKey(out, "positions");
+  out += ",\"positions\":";
   AppendJsonArray(out, report.positions);
-  AppendKey(out, "vel");
+  out += ",\"vel\":";
   AppendJsonArray(out, fit.vel);
-  AppendKey(out, "acc");
+  out += ",\"acc\":";
   AppendJsonArray(out, fit.acc);
-  AppendKey(out, "mul");
+  out += ",\"mul\":";
   AppendJsonArray(out, fit.mul);
-  AppendKey(out, "moment");
+  out += ",\"moment\":";
   // A constant fit computes no per-step estimates.
   if (fit.moment.empty()) {
     out += "null";
   } else {
     AppendJsonArray(out, fit.moment);
   }
-  AppendKey(out, "method");
+  out += ",\"method\":";
   AppendJsonString(out, FitMethodName(result.method));
-  AppendKey(out, "velocity");
+  out += ",\"velocity\":";
   AppendJsonNumber(out, result.values.velocity);
-  AppendKey(out, "friction");
+  out += ",\"friction\":";
   AppendJsonNumber(out, result.values.friction);
-  AppendKey(out, "accel");
+  out += ",\"accel\":";
   AppendJsonNumber(out, result.values.accel);
-  AppendKey(out, "deviation");
+  out += ",\"deviation\":";
   AppendJsonNumber(out, result.deviation);
-  AppendKey(out, "code");
+  out += ",\"code\":";
   AppendJsonString(out, result.code);
   out += "}\n";
 }
@@ -132,7 +127,7 @@ void AppendJson(std::string& out, const DecimalFitReport& report, std::string_vi
 }
 
 void AppendJsonError(std::string& out, std::string_view message) {
-  AppendKey(out, "error", true);
+  out += "{\"error\":";
   AppendJsonString(out, message);
   out += "}\n";
 }
