@@ -19,6 +19,8 @@ void AppendReal(std::string& out, double value, char separator);
 
 // The same texts written at out, which has room for kMaxRealChars; the end of
 // the text is returned. Long outputs write many numbers into one buffer so.
+// The digits go in fixed-size blocks: bytes past the end, within the room,
+// may be overwritten.
 inline constexpr int kMaxRealChars = 32;
 char* WriteReal(char* out, float value, char separator);
 char* WriteReal(char* out, double value, char separator);
