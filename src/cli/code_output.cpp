@@ -2,8 +2,8 @@
 
 namespace kestrum::cli {
 
-std::string CodeOutput(const FitReport& report) { return report.result.code; }
+void AppendCode(std::string& out, const FitReport& report) { out += report.result.code; }
 
-std::string CodeOutput(const DecimalFitReport& report) { return report.result.code; }
+void AppendCode(std::string& out, const DecimalFitReport& report) { out += report.result.code; }
 
 }  // namespace kestrum::cli

@@ -21,12 +21,16 @@ std::vector<double> Read(const std::string& text, bool& cut) {
   return ReadDecimalPositions(text, cut);
 }
 
-// The positions of a text, with a warning when the scan had to leave tokens out.
+std::string SubfileHeading(std::size_t subfile) { return "subfile " + std::to_string(subfile); }
+
+// The positions of a text, with a warning when the scan had to leave tokens
+// out, headed by the subfile of a whole document's run; the heading is only
+// built then.
 template <typename Step>
-std::vector<Step> ReadWithWarning(const std::string& text, std::string_view heading) {
+std::vector<Step> ReadWithWarning(const std::string& text, std::optional<std::size_t> subfile) {
   bool cut = false;
   std::vector<Step> positions = Read<Step>(text, cut);
-  if (cut) Complain(heading, CutWarning(positions.size()));
+  if (cut) Complain(subfile ? SubfileHeading(*subfile) + ": " : "", CutWarning(positions.size()));
   return positions;
 }
 
@@ -44,12 +48,10 @@ template <typename Step>
 int FitDataText(const FitArgs& args) {
   const std::optional<std::string> bytes = LoadInput(args.file);
   if (!bytes) return kExitFailure;
-  return PrintFit(FitPositions(ReadWithWarning<Step>(*bytes, ""), args.move.value_or(MoveChoice{}),
-                               args.output.axis, args.options),
+  return PrintFit(FitPositions(ReadWithWarning<Step>(*bytes, std::nullopt),
+                               args.move.value_or(MoveChoice{}), args.output.axis, args.options),
                   args.output);
 }
-
-std::string SubfileHeading(std::size_t subfile) { return "subfile " + std::to_string(subfile); }
 
 // Every subfile in its place, one plot each in one document, or one block
 // each; a subfile without enough data is reported there and the rest go on.
@@ -60,7 +62,7 @@ int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions&
   std::vector<SvgPlot> plots;
   std::string block;  // one buffer for every block
   for (std::size_t i = 0; i < subfiles.size(); ++i) {
-    const std::optional<BasicFitReport<Step>> report = fit(subfiles[i], SubfileHeading(i) + ": ");
+    const std::optional<BasicFitReport<Step>> report = fit(subfiles[i], i);
     if (!report) status = kExitMoreData;
     if (output.format != OutputFormat::kSvg) {
       block.clear();
@@ -80,14 +82,14 @@ template <typename Step>
 int FitDocument(const FitArgs& args) {
   const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.file);
   if (!subfiles) return kExitFailure;
-  const auto fit = [&](const Subfile& subfile, std::string_view heading) {
-    return FitPositions(ReadWithWarning<Step>(subfile.text, heading),
+  const auto fit = [&](const Subfile& subfile, std::optional<std::size_t> number) {
+    return FitPositions(ReadWithWarning<Step>(subfile.text, number),
                         args.move.value_or(MoveChoice{false, subfile.move_type}), args.output.axis,
                         args.options);
   };
   if (args.subfile) {
     const Subfile* subfile = SubfileAt(*subfiles, *args.subfile, args.file);
-    return subfile ? PrintFit(fit(*subfile, ""), args.output) : kExitFailure;
+    return subfile ? PrintFit(fit(*subfile, std::nullopt), args.output) : kExitFailure;
   }
   return PrintEverySubfile<Step>(*subfiles, args.output, fit);
 }

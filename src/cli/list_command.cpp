@@ -7,19 +7,25 @@
 
 namespace kestrum::cli {
 
+// Line by line through one buffer: the output's own buffer takes them, and
+// no copy of the whole listing is built first.
 int RunList(const ListArgs& args) {
   const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
   if (!subfiles) return kExitFailure;
-  std::string out;
+  std::string line;
   for (std::size_t i = 0; i < subfiles->size(); ++i) {
     const Subfile& subfile = (*subfiles)[i];
-    out.append(std::to_string(i)).append("\t");
-    out.append(FormatInt(subfile.index)).append("\t");
-    out.append(MoveTypeName(subfile.move_type)).append("\t");
-    out.append(std::to_string(ReadPositions(subfile.text).size())).append("\t");
-    out.append(FirstLine(DataText(subfile.text))).append("\n");
+    line.clear();
+    AppendInt(line, static_cast<int32_t>(i));  // a document holds at most INT32_MAX subfiles
+    line += '\t';
+    AppendInt(line, subfile.index);
+    line += '\t';
+    line.append(MoveTypeName(subfile.move_type)).append("\t");
+    AppendInt(line, static_cast<int32_t>(ReadPositions(subfile.text).size()));
+    line += '\t';
+    line.append(FirstLine(DataText(subfile.text))).append("\n");
+    Print(line);
   }
-  Print(out);
   return kExitOk;
 }
 

@@ -18,19 +18,22 @@ struct OutputOptions {
   bool name_move = false;  // the table names the move type it chose
 };
 
+// Each output appends to out, so that a whole document's blocks share one
+// buffer.
+
 // The state-controller text, CR LF line endings.
-std::string CodeOutput(const FitReport& report);
-std::string CodeOutput(const DecimalFitReport& report);
+void AppendCode(std::string& out, const FitReport& report);
+void AppendCode(std::string& out, const DecimalFitReport& report);
 
 // The results, the deviation and the step grid row for row; LF line endings.
 // A best fit names its method.
-std::string TableOutput(const FitReport& report, bool name_move);
-std::string TableOutput(const DecimalFitReport& report, bool name_move);
+void AppendTable(std::string& out, const FitReport& report, bool name_move);
+void AppendTable(std::string& out, const DecimalFitReport& report, bool name_move);
 
 // One line holding one object.
-std::string JsonOutput(const FitReport& report, std::string_view axis);
-std::string JsonOutput(const DecimalFitReport& report, std::string_view axis);
-std::string JsonError(std::string_view message);
+void AppendJson(std::string& out, const FitReport& report, std::string_view axis);
+void AppendJson(std::string& out, const DecimalFitReport& report, std::string_view axis);
+void AppendJsonError(std::string& out, std::string_view message);
 
 std::string FormatReport(const FitReport& report, const OutputOptions& options);
 std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options);

@@ -6,25 +6,40 @@ namespace kestrum::cli {
 namespace {
 
 template <typename Step>
-std::string Format(const BasicFitReport<Step>& report, const OutputOptions& options) {
+void AppendReport(std::string& out, const BasicFitReport<Step>& report,
+                  const OutputOptions& options) {
   switch (options.format) {
     case OutputFormat::kTable:
-      return TableOutput(report, options.name_move);
+      AppendTable(out, report, options.name_move);
+      return;
     case OutputFormat::kJson:
-      return JsonOutput(report, options.axis);
+      AppendJson(out, report, options.axis);
+      return;
     case OutputFormat::kSvg:
-      return SvgOutput({PlotOf(report, "")});
+      out += SvgOutput({PlotOf(report, "")});
+      return;
     case OutputFormat::kCode:
       break;
   }
-  return CodeOutput(report);
+  AppendCode(out, report);
+}
+
+template <typename Step>
+std::string Format(const BasicFitReport<Step>& report, const OutputOptions& options) {
+  std::string out;
+  AppendReport(out, report, options);
+  return out;
 }
 
 template <typename Step>
 void AppendBlock(std::string& out, std::size_t subfile,
                  const std::optional<BasicFitReport<Step>>& report, const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
-    out += report ? JsonOutput(*report, options.axis) : JsonError(kMoreDataNeeded);
+    if (report) {
+      AppendJson(out, *report, options.axis);
+    } else {
+      AppendJsonError(out, kMoreDataNeeded);
+    }
     return;
   }
   // Code is pasted into the engine's files, where ";" starts a comment.
@@ -35,7 +50,8 @@ void AppendBlock(std::string& out, std::size_t subfile,
     out.append(": ").append(kMoreDataNeeded).append(line_end);
     return;
   }
-  out.append(line_end).append(FormatReport(*report, options));
+  out.append(line_end);
+  AppendReport(out, *report, options);
 }
 
 }  // namespace

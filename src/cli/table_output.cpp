@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cli/output.h"
+#include "cli/written_text.h"
 #include "motion/real_format.h"
 
 namespace kestrum::cli {
@@ -11,31 +12,50 @@ void AppendLine(std::string& out, std::string_view name, std::string_view value)
   out.append(name).append("\t").append(value).append("\n");
 }
 
-std::string DeviationText(float deviation) {
-  return std::isfinite(deviation) ? FormatReal(deviation, '.') : "INF";
+void AppendDeviation(std::string& out, float deviation) {
+  if (std::isfinite(deviation)) {
+    AppendReal(out, deviation, '.');
+  } else {
+    out += "INF";
+  }
 }
 
 // Series are shorter than the grid: their missing rows stay empty.
-void AppendCell(std::string& out, const std::vector<int32_t>& series, std::size_t row) {
-  if (row < series.size()) AppendInt(out, series[row]);
+char* WriteCell(char* out, const std::vector<int32_t>& series, std::size_t row) {
+  return row < series.size() ? WriteInt(out, series[row]) : out;
 }
 
 // Decimal positions and their differences.
-void AppendCell(std::string& out, const std::vector<double>& series, std::size_t row) {
-  if (row < series.size()) AppendReal(out, series[row], '.');
+char* WriteCell(char* out, const std::vector<double>& series, std::size_t row) {
+  return row < series.size() ? WriteReal(out, series[row], '.') : out;
 }
 
-void AppendCell(std::string& out, const std::vector<float>& series, std::size_t row) {
-  if (row < series.size()) AppendReal(out, series[row], '.');
+char* WriteCell(char* out, const std::vector<float>& series, std::size_t row) {
+  return row < series.size() ? WriteReal(out, series[row], '.') : out;
+}
+
+// Five cells, four tabs and a newline.
+constexpr std::size_t kRowRoom = 5 * kMaxRealChars + 5;
+
+template <typename Step>
+char* WriteRow(char* out, const BasicFitReport<Step>& report, std::size_t row) {
+  const BasicMotionFit<Step>& fit = report.result.fit;
+  out = WriteCell(out, report.positions, row);
+  *out++ = '\t';
+  out = WriteCell(out, fit.vel, row);
+  *out++ = '\t';
+  out = WriteCell(out, fit.acc, row);
+  *out++ = '\t';
+  out = WriteCell(out, fit.moment, row);
+  *out++ = '\t';
+  out = WriteCell(out, fit.mul, row);
+  *out++ = '\n';
+  return out;
 }
 
 template <typename Step>
-std::string Table(const BasicFitReport<Step>& report, bool name_move) {
-  const BasicMotionFit<Step>& fit = report.result.fit;
+void Table(std::string& out, const BasicFitReport<Step>& report, bool name_move) {
   const FitTexts& shown = report.result.shown;
-  std::string out;
-  // The header lines and a row of five cells of up to 17 characters each.
-  out.reserve(160 + report.positions.size() * 90);
   if (name_move) AppendLine(out, "move", MoveTypeName(report.result.move));
   if (report.result.method != FitMethod::kClassic) {
     AppendLine(out, "method", FitMethodName(report.result.method));
@@ -43,31 +63,21 @@ std::string Table(const BasicFitReport<Step>& report, bool name_move) {
   AppendLine(out, "velocity", shown.velocity);
   AppendLine(out, "friction", shown.friction);
   AppendLine(out, "accel", shown.accel);
-  AppendLine(out, "deviation", DeviationText(report.result.deviation));
-  out += "\nPos\tVel\tAccel\tMoment\tMul\n";
-  for (std::size_t row = 0; row < report.positions.size(); ++row) {
-    AppendCell(out, report.positions, row);
-    out += '\t';
-    AppendCell(out, fit.vel, row);
-    out += '\t';
-    AppendCell(out, fit.acc, row);
-    out += '\t';
-    AppendCell(out, fit.moment, row);
-    out += '\t';
-    AppendCell(out, fit.mul, row);
-    out += '\n';
-  }
-  return out;
+  out += "deviation\t";
+  AppendDeviation(out, report.result.deviation);
+  out += "\n\nPos\tVel\tAccel\tMoment\tMul\n";
+  AppendEachWritten(out, report.positions.size(), kRowRoom,
+                    [&report](char* end, std::size_t row) { return WriteRow(end, report, row); });
 }
 
 }  // namespace
 
-std::string TableOutput(const FitReport& report, bool name_move) {
-  return Table(report, name_move);
+void AppendTable(std::string& out, const FitReport& report, bool name_move) {
+  Table(out, report, name_move);
 }
 
-std::string TableOutput(const DecimalFitReport& report, bool name_move) {
-  return Table(report, name_move);
+void AppendTable(std::string& out, const DecimalFitReport& report, bool name_move) {
+  Table(out, report, name_move);
 }
 
 }  // namespace kestrum::cli

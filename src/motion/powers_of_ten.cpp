@@ -12,9 +12,10 @@ namespace {
 template <int kMin, int kMax>
 using PowerTable = std::array<long double, kMax - kMin + 1>;
 
-// from_chars rounds correctly and ignores the C locale.
+// from_chars rounds correctly and ignores the C locale. Never inlined: its
+// loop would make every lookup save and restore six registers.
 template <int kMin, int kMax>
-PowerTable<kMin, kMax> BuildTable() {
+[[gnu::noinline]] PowerTable<kMin, kMax> BuildTable() {
   PowerTable<kMin, kMax> table{};
   for (int k = kMin; k <= kMax; ++k) {
     const std::string text = "1e" + std::to_string(k);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "motion/powers_of_ten.h"
 
@@ -22,9 +23,14 @@ constexpr uint64_t kShownLimit = 1000000000000000;  // 10^15
 constexpr int kLowestFixedExponent = -3;
 constexpr int kHighestFixedExponent = 15;
 
-// Value = 0.digits x 10^exponent; digits has no trailing zeros.
+// Digits are copied in whole blocks of this size, of which the run's own are
+// kept: a copy of a fixed size is two moves, one of any other size a call.
+constexpr int kDigitBlock = 16;
+
+// Value = 0.digits x 10^exponent; digits has no trailing zeros. The padding
+// lets a block be copied from any digit on.
 struct Decimal {
-  char digits[kShownDigits];
+  char digits[kShownDigits + kDigitBlock];
   int size;
   int exponent;
 };
@@ -79,7 +85,7 @@ Decimal Decompose(Real magnitude) {
     digits15 /= 10;
     ++exponent;
   }
-  Decimal decimal;
+  Decimal decimal{};
   WriteShownDigits(digits15, decimal.digits);
   decimal.size = kShownDigits;
   while (decimal.digits[decimal.size - 1] == '0') --decimal.size;  // the first digit is not 0
@@ -87,26 +93,26 @@ Decimal Decompose(Real magnitude) {
   return decimal;
 }
 
-// The text of one number, built in place and appended at once.
+// The text of one number, written where the caller wants it: a sign, 15
+// digits, a separator and three zeros, or "E-324", fit in kMaxRealChars.
 class RealText {
  public:
-  void Put(char c) { chars_[size_++] = c; }
-  void Put(const char* from, int count) {
-    std::memcpy(chars_ + size_, from, static_cast<std::size_t>(count));
-    size_ += count;
+  explicit RealText(char* out) : end_(out) {}
+  void Put(char c) { *end_++ = c; }
+  // No run of digits begins more than 16 characters in (a sign, 14 digits
+  // and the separator), so the block stays inside the kMaxRealChars of room.
+  void PutDigits(const char* from, int count) {
+    std::memcpy(end_, from, kDigitBlock);
+    end_ += count;
   }
   void PutZeros(int count) {
     for (int i = 0; i < count; ++i) Put('0');
   }
-  void PutInt(int value) {
-    size_ =
-        static_cast<int>(std::to_chars(chars_ + size_, chars_ + sizeof chars_, value).ptr - chars_);
-  }
-  void AppendTo(std::string& out) const { out.append(chars_, static_cast<std::size_t>(size_)); }
+  void PutInt(int value) { end_ = std::to_chars(end_, end_ + kMaxIntChars, value).ptr; }
+  char* end() const { return end_; }
 
  private:
-  char chars_[32];  // a sign, 15 digits, a separator, three zeros or "E-324"
-  int size_ = 0;
+  char* end_;
 };
 
 void PutFixed(RealText& text, const Decimal& decimal, char separator) {
@@ -114,45 +120,41 @@ void PutFixed(RealText& text, const Decimal& decimal, char separator) {
     text.Put('0');
     text.Put(separator);
     text.PutZeros(-decimal.exponent);
-    text.Put(decimal.digits, decimal.size);
+    text.PutDigits(decimal.digits, decimal.size);
     return;
   }
   const int whole = decimal.exponent;
   if (decimal.size <= whole) {
-    text.Put(decimal.digits, decimal.size);
+    text.PutDigits(decimal.digits, decimal.size);
     text.PutZeros(whole - decimal.size);
     return;
   }
-  text.Put(decimal.digits, whole);
+  text.PutDigits(decimal.digits, whole);
   text.Put(separator);
-  text.Put(decimal.digits + whole, decimal.size - whole);
+  text.PutDigits(decimal.digits + whole, decimal.size - whole);
 }
 
 void PutScientific(RealText& text, const Decimal& decimal, char separator) {
   text.Put(decimal.digits[0]);
   if (decimal.size > 1) {
     text.Put(separator);
-    text.Put(decimal.digits + 1, decimal.size - 1);
+    text.PutDigits(decimal.digits + 1, decimal.size - 1);
   }
   text.Put('E');
   text.PutInt(decimal.exponent - 1);
 }
 
+char* CopyWord(char* out, std::string_view word) {
+  std::memcpy(out, word.data(), word.size());
+  return out + word.size();
+}
+
 template <typename Real>
-void AppendInGeneralFormat(std::string& out, Real value, char separator) {
-  if (std::isnan(value)) {
-    out += "NAN";
-    return;
-  }
-  if (std::isinf(value)) {
-    out += value < 0 ? "-INF" : "INF";
-    return;
-  }
-  if (value == 0) {
-    out += '0';
-    return;
-  }
-  RealText text;
+char* WriteInGeneralFormat(char* out, Real value, char separator) {
+  if (std::isnan(value)) return CopyWord(out, "NAN");
+  if (std::isinf(value)) return CopyWord(out, value < 0 ? "-INF" : "INF");
+  if (value == 0) return CopyWord(out, "0");
+  RealText text(out);
   if (value < 0) text.Put('-');
   const Decimal decimal = Decompose(std::fabs(value));
   if (decimal.exponent >= kLowestFixedExponent && decimal.exponent <= kHighestFixedExponent) {
@@ -160,10 +162,24 @@ void AppendInGeneralFormat(std::string& out, Real value, char separator) {
   } else {
     PutScientific(text, decimal, separator);
   }
-  text.AppendTo(out);
+  return text.end();
+}
+
+template <typename Real>
+void AppendInGeneralFormat(std::string& out, Real value, char separator) {
+  char text[kMaxRealChars];
+  out.append(text, WriteInGeneralFormat(text, value, separator));
 }
 
 }  // namespace
+
+char* WriteReal(char* out, float value, char separator) {
+  return WriteInGeneralFormat(out, value, separator);
+}
+
+char* WriteReal(char* out, double value, char separator) {
+  return WriteInGeneralFormat(out, value, separator);
+}
 
 void AppendReal(std::string& out, float value, char separator) {
   AppendInGeneralFormat(out, value, separator);
@@ -191,9 +207,13 @@ std::string FormatInt(int32_t value) {
   return out;
 }
 
+char* WriteInt(char* out, int32_t value) {
+  return std::to_chars(out, out + kMaxIntChars, value).ptr;
+}
+
 void AppendInt(std::string& out, int32_t value) {
-  char digits[11];  // "-2147483648"
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  char digits[kMaxIntChars];
+  out.append(digits, WriteInt(digits, value));
 }
 
 }  // namespace kestrum

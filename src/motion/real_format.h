@@ -17,8 +17,19 @@ void AppendReal(std::string& out, float value, char separator);
 std::string FormatReal(double value, char separator);
 void AppendReal(std::string& out, double value, char separator);
 
+// The same texts written at out, which has room for kMaxRealChars; the end of
+// the text is returned. Long outputs write many numbers into one buffer so.
+// The digits go in fixed-size blocks: bytes past the end, within the room,
+// may be overwritten.
+inline constexpr int kMaxRealChars = 32;
+char* WriteReal(char* out, float value, char separator);
+char* WriteReal(char* out, double value, char separator);
+
 // Plain decimal integer.
 std::string FormatInt(int32_t value);
 void AppendInt(std::string& out, int32_t value);
+// Written at out, which has room for kMaxIntChars ("-2147483648").
+inline constexpr int kMaxIntChars = 11;
+char* WriteInt(char* out, int32_t value);
 
 }  // namespace kestrum

@@ -3,25 +3,15 @@
 namespace kestrum {
 namespace {
 
-void AppendLine(std::string& out, std::string_view line) {
-  out += line;
-  out += "\r\n";
-}
+// The fixed lines of each block, written as whole pieces: a document's code
+// is thousands of blocks, and each append costs about as much as its bytes.
+constexpr std::string_view kInitVelHead = "[State InitVel]\r\ntype = VelAdd \r\n";
+constexpr std::string_view kAccelHead = "\r\n[State Accel]\r\ntype = VelAdd \r\ntrigger1 = 1\r\n";
+constexpr std::string_view kFrictionHead =
+    "\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n";
 
 void AppendValueLine(std::string& out, std::string_view axis, std::string_view value) {
-  out += axis;
-  out += " = ";
-  out += value;
-  out += "\r\n";
-}
-
-void AppendEveryStepBlock(std::string& out, std::string_view header, std::string_view type,
-                          std::string_view axis, std::string_view value) {
-  AppendLine(out, "");
-  AppendLine(out, header);
-  AppendLine(out, type);
-  AppendLine(out, "trigger1 = 1");
-  AppendValueLine(out, axis, value);
+  out.append(axis).append(" = ").append(value).append("\r\n");
 }
 
 }  // namespace
@@ -30,16 +20,19 @@ std::string BuildStateCode(std::string_view axis, std::string_view velocity, std
                            std::string_view friction, InitTrigger trigger) {
   std::string out;
   out.reserve(320);  // all three blocks with 15-digit values
-  AppendLine(out, "[State InitVel]");
-  AppendLine(out, "type = VelAdd ");
+  out += kInitVelHead;
   // Engines differ on !animelemtime(0); Time = 0 is true on the first tick alone.
-  AppendLine(out, trigger == InitTrigger::kTimeZero ? "trigger1 = Time = 0"
-                                                    : "trigger1 = !animelemtime(0)");
+  out += trigger == InitTrigger::kTimeZero ? "trigger1 = Time = 0\r\n"
+                                           : "trigger1 = !animelemtime(0)\r\n";
   AppendValueLine(out, axis, velocity);
   // Byte-exact: only the texts the real format gives for 0 and 1 are neutral.
-  if (accel != "0") AppendEveryStepBlock(out, "[State Accel]", "type = VelAdd ", axis, accel);
+  if (accel != "0") {
+    out += kAccelHead;
+    AppendValueLine(out, axis, accel);
+  }
   if (friction != "1") {
-    AppendEveryStepBlock(out, "[State Friction]", "type = VelMul ", axis, friction);
+    out += kFrictionHead;
+    AppendValueLine(out, axis, friction);
   }
   return out;
 }
