@@ -34,9 +34,7 @@ std::vector<int32_t> ReadPositions(const std::string& text) {
 }
 
 std::size_t CountPositions(const char* text) {
-  if (std::optional<PlainPositions> plain = PlainLinePositions(text)) {
-    return plain->positions.size();
-  }
+  if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
   return ExtractPositions(ScanTokensOf(text)).size();
 }
 
