@@ -7,28 +7,40 @@
 #include "scan/read_positions.h"
 
 namespace kestrum::cli {
+namespace {
 
-// The records are read where they stand in the file's bytes, and each line
-// goes straight to the output's own buffer: no copy of a text or of the
-// whole listing is made.
+// Lines gather to about this many bytes before they go out in one write to
+// the output's buffer.
+constexpr std::size_t kBatchSize = std::size_t{1} << 15;
+
+void AppendLine(std::string& out, int32_t number, const RecordView& record) {
+  AppendInt(out, number);
+  out += '\t';
+  AppendInt(out, record.index);
+  out += '\t';
+  out.append(MoveTypeName(record.move_type)).append("\t");
+  // The text's NUL follows it in the bytes.
+  AppendInt(out, static_cast<int32_t>(CountPositions(record.text.data())));
+  out += '\t';
+  out.append(FirstLine(DataText(record.text))).append("\n");
+}
+
+}  // namespace
+
+// The records are read where they stand in the file's bytes: no copy of a
+// text, nor of the whole listing, is made.
 int RunList(const ListArgs& args) {
   const std::optional<std::string> bytes = LoadDocumentBytes(args.document);
   if (!bytes) return kExitFailure;
-  std::string line;
+  std::string batch;
   int32_t number = 0;  // a document holds at most INT32_MAX subfiles
-  ForEachRecord(*bytes, [&line, &number](const RecordView& record) {
-    line.clear();
-    AppendInt(line, number++);
-    line += '\t';
-    AppendInt(line, record.index);
-    line += '\t';
-    line.append(MoveTypeName(record.move_type)).append("\t");
-    // The text's NUL follows it in the bytes.
-    AppendInt(line, static_cast<int32_t>(CountPositions(record.text.data())));
-    line += '\t';
-    line.append(FirstLine(DataText(record.text))).append("\n");
-    Print(line);
+  ForEachRecord(*bytes, [&batch, &number](const RecordView& record) {
+    AppendLine(batch, number++, record);
+    if (batch.size() < kBatchSize) return;
+    Print(batch);
+    batch.clear();
   });
+  Print(batch);
   return kExitOk;
 }
 
