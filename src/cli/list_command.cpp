@@ -10,8 +10,8 @@ namespace kestrum::cli {
 namespace {
 
 // Lines gather to about this many bytes before they go out in one write to
-// the output's buffer.
-constexpr std::size_t kBatchSize = std::size_t{1} << 15;
+// the output's buffer; a page or two, so the batch costs few page faults.
+constexpr std::size_t kBatchSize = std::size_t{1} << 12;
 
 void AppendLine(std::string& out, int32_t number, const RecordView& record) {
   AppendInt(out, number);
@@ -33,6 +33,7 @@ int RunList(const ListArgs& args) {
   const std::optional<std::string> bytes = LoadDocumentBytes(args.document);
   if (!bytes) return kExitFailure;
   std::string batch;
+  batch.reserve(2 * kBatchSize);
   int32_t number = 0;  // a document holds at most INT32_MAX subfiles
   ForEachRecord(*bytes, [&batch, &number](const RecordView& record) {
     AppendLine(batch, number++, record);
