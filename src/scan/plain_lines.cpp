@@ -32,7 +32,8 @@ void SkipDigits(Cursor& cursor) {
 // The list keeps only a number's first kTextSlotSize - 1 digits, and Int
 // reads those.
 uint32_t KeptValue(const unsigned char* digits, const unsigned char* end) {
-  const unsigned char* kept_end = digits + std::min<std::ptrdiff_t>(kTextSlotSize - 1, end - digits);
+  const unsigned char* kept_end =
+      digits + std::min<std::ptrdiff_t>(kTextSlotSize - 1, end - digits);
   uint32_t value = 0;
   for (; digits < kept_end; ++digits) value = value * 10u + static_cast<uint32_t>(*digits - '0');
   return value;

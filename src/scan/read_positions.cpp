@@ -10,10 +10,10 @@
 
 namespace kestrum {
 
-// Not zeroed: Clear and the scan set everything that is read, and a whole
-// process per short text would spend a good part of its time wiping.
 namespace {
 
+// Not zeroed: Clear and the scan set everything that is read, and a whole
+// process per short text would spend a good part of its time wiping.
 const TokenList& ScanTokensOf(const char* text) {
   thread_local const std::unique_ptr<TokenList> list = std::make_unique_for_overwrite<TokenList>();
   Clear(*list);
