@@ -59,6 +59,13 @@ std::optional<std::vector<Subfile>> LoadDocument(const std::string& path) {
   return subfiles;
 }
 
+std::optional<std::string> LoadDocumentBytes(const std::string& path) {
+  std::string bytes;
+  const auto read = [&bytes](int fd) { return ReadPositionsBytesFrom(fd, kInputLimit, bytes); };
+  if (!Load(path, read)) return std::nullopt;
+  return bytes;
+}
+
 const Subfile* SubfileAt(const std::vector<Subfile>& subfiles, int64_t n,
                           const std::string& path) {
   if (n >= 0 && static_cast<uint64_t>(n) < subfiles.size()) {

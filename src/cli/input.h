@@ -23,6 +23,10 @@ std::optional<std::string> LoadInput(const std::string& path);
 // same messages when it cannot be read, is too long or is damaged.
 std::optional<std::vector<Subfile>> LoadDocument(const std::string& path);
 
+// The bytes of a sound document from the same sources, for walking its
+// records in place; empty after the same messages.
+std::optional<std::string> LoadDocumentBytes(const std::string& path);
+
 // Subfile n of the document at path; null after a message when it has none such.
 const Subfile* SubfileAt(const std::vector<Subfile>& subfiles, int64_t n,
                           const std::string& path);

@@ -2,30 +2,46 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/text_lines.h"
+#include "document/positions_records.h"
 #include "motion/real_format.h"
 #include "scan/read_positions.h"
 
 namespace kestrum::cli {
+namespace {
 
-// Line by line through one buffer: the output's own buffer takes them, and
-// no copy of the whole listing is built first.
+// Lines gather to about this many bytes before they go out in one write to
+// the output's buffer; a page or two, so the batch costs few page faults.
+constexpr std::size_t kBatchSize = std::size_t{1} << 12;
+
+void AppendLine(std::string& out, int32_t number, const RecordView& record) {
+  AppendInt(out, number);
+  out += '\t';
+  AppendInt(out, record.index);
+  out += '\t';
+  out.append(MoveTypeName(record.move_type)).append("\t");
+  // The text's NUL follows it in the bytes.
+  AppendInt(out, static_cast<int32_t>(CountPositions(record.text.data())));
+  out += '\t';
+  out.append(FirstLine(DataText(record.text))).append("\n");
+}
+
+}  // namespace
+
+// The records are read where they stand in the file's bytes: no copy of a
+// text, nor of the whole listing, is made.
 int RunList(const ListArgs& args) {
-  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
-  if (!subfiles) return kExitFailure;
-  std::string line;
-  for (std::size_t i = 0; i < subfiles->size(); ++i) {
-    const Subfile& subfile = (*subfiles)[i];
-    line.clear();
-    AppendInt(line, static_cast<int32_t>(i));  // a document holds at most INT32_MAX subfiles
-    line += '\t';
-    AppendInt(line, subfile.index);
-    line += '\t';
-    line.append(MoveTypeName(subfile.move_type)).append("\t");
-    AppendInt(line, static_cast<int32_t>(ReadPositions(subfile.text).size()));
-    line += '\t';
-    line.append(FirstLine(DataText(subfile.text))).append("\n");
-    Print(line);
-  }
+  const std::optional<std::string> bytes = LoadDocumentBytes(args.document);
+  if (!bytes) return kExitFailure;
+  std::string batch;
+  batch.reserve(2 * kBatchSize);
+  int32_t number = 0;  // a document holds at most INT32_MAX subfiles
+  ForEachRecord(*bytes, [&batch, &number](const RecordView& record) {
+    AppendLine(batch, number++, record);
+    if (batch.size() < kBatchSize) return;
+    Print(batch);
+    batch.clear();
+  });
+  Print(batch);
   return kExitOk;
 }
 

@@ -1,10 +1,10 @@
 #include "document/positions_file.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "document/adp_format.h"
+#include "document/positions_records.h"
 
 namespace kestrum {
 namespace {
@@ -18,12 +18,6 @@ void AppendInt32(std::string& out, int32_t value) {
                          static_cast<char>((bits >> 16) & 0xFF),
                          static_cast<char>((bits >> 24) & 0xFF)};
   out.append(bytes, 4);
-}
-
-int32_t Int32At(std::string_view bytes, std::size_t at) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-  return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                              uint32_t{p[3]} << 24);
 }
 
 }  // namespace
@@ -47,34 +41,24 @@ std::string WritePositionsFile(std::span<const Subfile> subfiles) {
   return out;
 }
 
+// A sound file is walked twice: once to count and check, once to copy, so
+// nothing is reserved on a false count.
 std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes) {
-  if (bytes.size() < kHeaderSize) return std::nullopt;
-  const int32_t count = Int32At(bytes, 0);
-  if (count < 1) return std::nullopt;
-  std::size_t at = kHeaderSize;
-  // Every record takes at least 13 bytes, so a false count cannot make us
-  // reserve more than the file could hold.
+  const int32_t count = SoundRecordCount(bytes);
+  if (count < 0) return std::nullopt;
   std::vector<Subfile> subfiles;
-  subfiles.reserve(std::min<std::size_t>(count, (bytes.size() - at) / (kRecordHeaderSize + 1)));
-  for (int32_t i = 0; i < count; ++i) {
-    if (bytes.size() - at < kRecordHeaderSize) return std::nullopt;
-    const int32_t index = Int32At(bytes, at + adp::kIndexOffset);
-    const int32_t move_type = Int32At(bytes, at + adp::kMoveTypeOffset);
-    const int32_t length = Int32At(bytes, at + adp::kLengthOffset);
-    at += kRecordHeaderSize;
-    if (length < 1) return std::nullopt;
-    const auto size = static_cast<std::size_t>(length);
-    if (size > bytes.size() - at || bytes[at + size - 1] != '\0') return std::nullopt;
-    subfiles.push_back({length, move_type, index, std::string(bytes.substr(at, size - 1))});
-    at += size;
-  }
+  subfiles.reserve(static_cast<std::size_t>(count));
+  ForEachRecord(bytes, [&subfiles](const RecordView& record) {
+    subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), record.move_type,
+                        record.index, std::string(record.text)});
+  });
   return subfiles;
 }
 
 bool StartFitsSize(std::string_view start, std::uint64_t max_size) {
   if (start.size() < adp::kStartSize || max_size < adp::kStartSize) return false;
-  const int32_t count = Int32At(start, 0);
-  const int32_t first_length = Int32At(start, kHeaderSize + adp::kLengthOffset);
+  const int32_t count = adp_detail::Int32At(start, 0);
+  const int32_t first_length = adp_detail::Int32At(start, kHeaderSize + adp::kLengthOffset);
   const std::uint64_t after_header = max_size - kHeaderSize;
   return count >= 1 &&
          static_cast<std::uint64_t>(count) <= after_header / (kRecordHeaderSize + 1) &&

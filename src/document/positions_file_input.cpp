@@ -9,16 +9,17 @@
 #include "document/adp_format.h"
 #include "document/bounded_read.h"
 #include "document/positions_file.h"
+#include "document/positions_records.h"
 #include "document/scoped_fd.h"
 
 namespace kestrum {
 
-InputResult ReadPositionsFrom(int fd, std::size_t pipe_limit, std::vector<Subfile>& subfiles) {
+InputResult ReadPositionsBytesFrom(int fd, std::size_t pipe_limit, std::string& bytes) {
   struct stat info {};
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return InputResult::kRefused;
   const bool regular = S_ISREG(info.st_mode);
   const std::uint64_t limit = regular ? static_cast<std::uint64_t>(info.st_size) : pipe_limit;
-  std::string bytes;
+  bytes.clear();
   if (!ReadInto(fd, adp::kStartSize, bytes) || !StartFitsSize(bytes, limit)) {
     return InputResult::kRefused;
   }
@@ -27,10 +28,15 @@ InputResult ReadPositionsFrom(int fd, std::size_t pipe_limit, std::vector<Subfil
   if (regular) bytes.reserve(wanted);
   if (!ReadInto(fd, wanted, bytes)) return InputResult::kRefused;
   if (bytes.size() > limit) return InputResult::kTooLong;
-  std::optional<std::vector<Subfile>> read = ReadPositionsFile(bytes);
-  if (!read) return InputResult::kRefused;
-  subfiles = std::move(*read);
-  return InputResult::kRead;
+  return SoundRecordCount(bytes) < 0 ? InputResult::kRefused : InputResult::kRead;
+}
+
+InputResult ReadPositionsFrom(int fd, std::size_t pipe_limit, std::vector<Subfile>& subfiles) {
+  std::string bytes;
+  const InputResult result = ReadPositionsBytesFrom(fd, pipe_limit, bytes);
+  // Sound bytes always read.
+  if (result == InputResult::kRead) subfiles = std::move(*ReadPositionsFile(bytes));
+  return result;
 }
 
 std::optional<std::vector<Subfile>> ReadPositionsFileAt(const std::string& path) {

@@ -18,6 +18,10 @@ enum class InputResult { kRead, kRefused, kTooLong };
 // kRefused when it cannot be read or is not a sound positions file.
 InputResult ReadPositionsFrom(int fd, std::size_t pipe_limit, std::vector<Subfile>& subfiles);
 
+// The same reading giving the bytes of the sound file, for a walk of its
+// records in place.
+InputResult ReadPositionsBytesFrom(int fd, std::size_t pipe_limit, std::string& bytes);
+
 // The subfiles of the regular file at path; empty when it is something else
 // (opening a FIFO cannot block), cannot be read or is not sound.
 std::optional<std::vector<Subfile>> ReadPositionsFileAt(const std::string& path);

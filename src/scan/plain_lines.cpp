@@ -24,16 +24,18 @@ struct Cursor {
   const unsigned char* end;
 };
 
-// A digit run is one number token whatever its length; the list keeps only
-// its first kTextSlotSize - 1 digits, and Int reads those.
-uint32_t ReadNumber(Cursor& cursor) {
-  const unsigned char* kept_end =
-      cursor.at + std::min<std::ptrdiff_t>(kTextSlotSize - 1, cursor.end - cursor.at);
-  uint32_t value = 0;
-  for (; cursor.at < kept_end && IsDigit(*cursor.at); ++cursor.at) {
-    value = value * 10u + static_cast<uint32_t>(*cursor.at - '0');
-  }
+// A digit run is one number token whatever its length.
+void SkipDigits(Cursor& cursor) {
   while (cursor.at < cursor.end && IsDigit(*cursor.at)) ++cursor.at;
+}
+
+// The list keeps only a number's first kTextSlotSize - 1 digits, and Int
+// reads those.
+uint32_t KeptValue(const unsigned char* digits, const unsigned char* end) {
+  const unsigned char* kept_end =
+      digits + std::min<std::ptrdiff_t>(kTextSlotSize - 1, end - digits);
+  uint32_t value = 0;
+  for (; digits < kept_end; ++digits) value = value * 10u + static_cast<uint32_t>(*digits - '0');
   return value;
 }
 
@@ -53,25 +55,23 @@ int32_t Negated(uint32_t value) { return static_cast<int32_t>(0u - value); }
 // one that follows a minus sign standing there.
 enum class NumberPlace { kKept, kNegated, kLeft };
 
-}  // namespace
-
 // Every plain byte may follow any token, so a token ends where its run ends.
 // With a token's kind standing for what its text contains (only a minus sign
 // holds a "-", only a line break run an LF), the extraction rules come down
-// to the place the next number would take.
-std::optional<PlainPositions> PlainLinePositions(const char* text) {
-  const ScanInput input(text);
+// to the place the next number would take. Hands each kept number's digits,
+// and whether it is negated, to keep; whether tokens are left over, or empty
+// for a text that is not plain.
+template <typename Keep>
+std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
   const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
   Cursor cursor{begin, begin + input.Length()};
-  std::vector<int32_t> positions;
-  positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
   NumberPlace place = NumberPlace::kKept;
   for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
     const unsigned char c = *cursor.at;
     if (IsDigit(c)) {
-      const uint32_t value = ReadNumber(cursor);
-      if (place == NumberPlace::kKept) positions.push_back(static_cast<int32_t>(value));
-      if (place == NumberPlace::kNegated) positions.push_back(Negated(value));
+      const unsigned char* digits = cursor.at;
+      SkipDigits(cursor);
+      if (place != NumberPlace::kLeft) keep(digits, cursor.at, place == NumberPlace::kNegated);
       place = NumberPlace::kLeft;
     } else if (IsBreak(c)) {
       place = ReadBreaks(cursor) ? NumberPlace::kKept : NumberPlace::kLeft;
@@ -84,7 +84,29 @@ std::optional<PlainPositions> PlainLinePositions(const char* text) {
   }
   // Any byte other than a plain one starts a token or is left over.
   if (!std::all_of(cursor.at, cursor.end, IsPlain)) return std::nullopt;
-  return PlainPositions{std::move(positions), cursor.at < cursor.end};
+  return cursor.at < cursor.end;
+}
+
+}  // namespace
+
+std::optional<PlainPositions> PlainLinePositions(const char* text) {
+  const ScanInput input(text);
+  std::vector<int32_t> positions;
+  positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
+  const std::optional<bool> left_over = WalkPlainLines(
+      input, [&positions](const unsigned char* digits, const unsigned char* end, bool negated) {
+        const uint32_t value = KeptValue(digits, end);
+        positions.push_back(negated ? Negated(value) : static_cast<int32_t>(value));
+      });
+  if (!left_over) return std::nullopt;
+  return PlainPositions{std::move(positions), *left_over};
+}
+
+std::optional<std::size_t> PlainLineCount(const char* text) {
+  std::size_t count = 0;
+  const auto keep = [&count](const unsigned char*, const unsigned char*, bool) { ++count; };
+  if (!WalkPlainLines(ScanInput(text), keep)) return std::nullopt;
+  return count;
 }
 
 }  // namespace kestrum

@@ -1,6 +1,7 @@
 // Positions of a text of plain lines, read without the token table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,5 +19,8 @@ struct PlainPositions {
 // without an LF) and every one of its bytes may follow any token, so any
 // text left after a full list holds a token.
 std::optional<PlainPositions> PlainLinePositions(const char* text);
+
+// How many positions PlainLinePositions gives, without keeping them.
+std::optional<std::size_t> PlainLineCount(const char* text);
 
 }  // namespace kestrum

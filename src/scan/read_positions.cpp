@@ -10,14 +10,20 @@
 
 namespace kestrum {
 
+namespace {
+
 // Not zeroed: Clear and the scan set everything that is read, and a whole
 // process per short text would spend a good part of its time wiping.
-const TokenList& ScanTokens(const std::string& text) {
+const TokenList& ScanTokensOf(const char* text) {
   thread_local const std::unique_ptr<TokenList> list = std::make_unique_for_overwrite<TokenList>();
   Clear(*list);
-  ScanText(*list, text.c_str());
+  ScanText(*list, text);
   return *list;
 }
+
+}  // namespace
+
+const TokenList& ScanTokens(const std::string& text) { return ScanTokensOf(text.c_str()); }
 
 // Most data texts are plain lines of numbers, which need no token table.
 std::vector<int32_t> ReadPositions(const std::string& text) {
@@ -25,6 +31,11 @@ std::vector<int32_t> ReadPositions(const std::string& text) {
     return std::move(plain->positions);
   }
   return ExtractPositions(ScanTokens(text));
+}
+
+std::size_t CountPositions(const char* text) {
+  if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
+  return ExtractPositions(ScanTokensOf(text)).size();
 }
 
 std::vector<double> ReadDecimalPositions(const std::string& text) {

@@ -1,6 +1,7 @@
 // Data text to positions: the scan and the extraction behind one call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ const TokenList& ScanTokens(const std::string& text);
 
 // The positions of the text up to its first NUL.
 std::vector<int32_t> ReadPositions(const std::string& text);
+
+// How many positions ReadPositions gives for the text up to its first NUL.
+std::size_t CountPositions(const char* text);
 
 // The same positions valued by their whole decimal texts ("12.75", "-0.5").
 std::vector<double> ReadDecimalPositions(const std::string& text);

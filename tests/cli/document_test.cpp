@@ -218,11 +218,13 @@ TEST_F(DocumentTest, SubfileNumberOutOfRangeOrMalformedIsAUsageError) {
 
 TEST_F(DocumentTest, DamagedDocumentIsRefused) {
   const std::string sound = Document({{0, 0, "0\r\n1\r\n2"}});
+  const std::string two = Document({{0, 0, "0\r\n1"}, {1, 1, "2\r\n3"}});
   std::string no_count = sound;
   no_count[0] = '\0';
   const std::vector<std::pair<const char*, std::string>> damaged = {
       {"data text", std::string(Example)},
       {"short", sound.substr(0, sound.size() - 1)},
+      {"second record short", two.substr(0, two.size() - 1)},
       {"count 0", no_count},
       {"empty", ""},
   };

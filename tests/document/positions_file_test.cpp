@@ -8,6 +8,7 @@
 #include "support/adp_bytes.h"
 #include "damaged_files.h"
 #include "document/document.h"
+#include "document/positions_records.h"
 #include "fake_editor.h"
 
 namespace kestrum {
@@ -63,6 +64,19 @@ TEST(PositionsFileTest, RoundTripGivesTheSameRecordsAndBytes) {
   EXPECT_EQ(WritePositionsFile(*read), bytes);
 }
 
+TEST(PositionsFileTest, RecordViewsStandForTheRecordsRead) {
+  const std::string bytes = AdpHeader(3) + AdpRecord(7, 1, "1\r\n2\0"s) +
+                            AdpRecord(-1, 9, "a\0b\0"s) + AdpRecord(2, 0, "\0"s) + "after";
+  std::vector<Subfile> viewed;
+  const int32_t count = ForEachRecord(bytes, [&viewed](const RecordView& record) {
+    EXPECT_EQ(record.text.data()[record.text.size()], '\0');
+    viewed.push_back(Record(record.index, record.move_type, std::string(record.text)));
+  });
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(SoundRecordCount(bytes), 3);
+  EXPECT_EQ(viewed, ReadPositionsFile(bytes));
+}
+
 TEST(PositionsFileTest, FillerIsNeverRead) {
   std::string bytes = AdpHeader(1) + AdpRecord(4, 1, "7\0"s);
   for (int i = 4; i < 128; ++i) bytes[i] = static_cast<char>(i * 37);
@@ -91,7 +105,10 @@ TEST(PositionsFileTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
 
 class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFileTest, IsRefused) { EXPECT_FALSE(ReadPositionsFile(GetParam().bytes)); }
+TEST_P(DamagedFileTest, IsRefused) {
+  EXPECT_FALSE(ReadPositionsFile(GetParam().bytes));
+  EXPECT_EQ(SoundRecordCount(GetParam().bytes), -1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });

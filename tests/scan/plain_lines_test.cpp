@@ -41,6 +41,7 @@ void ExpectSamePositions(const std::string& text) {
   ASSERT_EQ(plain->positions, full) << Escaped(text);
   ASSERT_EQ(plain->positions, ReferencePositions(text)) << Escaped(text);
   ASSERT_EQ(plain->tokens_left_over, HoldsMoreTokens(text)) << Escaped(text);
+  ASSERT_EQ(PlainLineCount(text.c_str()), full.size()) << Escaped(text);
 }
 
 // Runs of one character, of every length up to beyond a slot, so that long
