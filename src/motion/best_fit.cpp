@@ -46,7 +46,7 @@ std::array<std::vector<double>, 2> StepBasis(std::size_t count) {
 }
 
 // The minimax values in double for the move, rounded to float.
-BestFitResult MinimaxValues(std::span<const double> offsets, MoveType move, const FitStart& start) {
+BestFitResult MinimaxValues(std::span<const double> offsets, MoveType move, const FitValues& start) {
   if (move == kFrictioned) {
     const FrictionFit fit = FitFriction(offsets, start.friction);
     return {static_cast<float>(fit.velocity), 0, static_cast<float>(fit.friction), 0};
@@ -95,7 +95,7 @@ std::span<const FitValue> FreeValues(MoveType move) {
 }
 
 // The start with the values the move does not fit set to their neutral ones.
-BestFitResult StartOfMove(std::span<const double> positions, MoveType move, const FitStart& start) {
+BestFitResult StartOfMove(std::span<const double> positions, MoveType move, const FitValues& start) {
   BestFitResult fit{start.velocity, move == kAccelerated ? start.accel : 0,
                     move == kFrictioned ? start.friction : 1, 0};
   fit.deviation = FitDeviation(positions, fit);
@@ -108,7 +108,7 @@ bool IsFinite(const BestFitResult& fit) {
 
 }  // namespace
 
-BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitStart& start) {
+BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitValues& start) {
   const BestFitResult from_start = StartOfMove(positions, move, start);
   if (positions.size() < 2) return from_start;
   const std::vector<double> offsets = Offsets(positions);

@@ -4,16 +4,10 @@
 
 #include <span>
 
+#include "motion/fit_values.h"
 #include "motion/move_type.h"
 
 namespace kestrum {
-
-// Controller values to start from, usually the classic fit's.
-struct FitStart {
-  float velocity = 0;
-  float accel = 0;
-  float friction = 1;
-};
 
 struct BestFitResult {
   float velocity = 0;
@@ -24,8 +18,8 @@ struct BestFitResult {
 
 // Minimises the largest |replay - recorded| over the free values of the move:
 // frictioned V and friction (accel 0), accelerated V and accel (friction 1),
-// any other move V alone. Never further off than `start` with its fixed values
-// set to the move's; deterministic.
-BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitStart& start);
+// any other move V alone. Never further off than `start` (usually the classic
+// fit's values) with its fixed values set to the move's; deterministic.
+BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitValues& start);
 
 }  // namespace kestrum

@@ -26,8 +26,7 @@ std::span<const double> AsReals(std::span<const double> positions) { return posi
 
 // The classic values are the start, so the best fit is never further off.
 FitValues BestValues(std::span<const double> positions, MoveType move, const FitValues& classic) {
-  const BestFitResult best =
-      BestFit(positions, move, FitStart{classic.velocity, classic.accel, classic.friction});
+  const BestFitResult best = BestFit(positions, move, classic);
   return {best.velocity, best.accel, best.friction};
 }
 

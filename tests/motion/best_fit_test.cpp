@@ -22,7 +22,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The classic fit of the positions rounded to whole numbers, as the classic
 // fit of pixel recordings; the neutral values when it has too little data.
-FitStart ClassicStart(const std::vector<double>& positions, MoveType move) {
+FitValues ClassicStart(const std::vector<double>& positions, MoveType move) {
   std::vector<int32_t> whole;
   for (const double p : positions) whole.push_back(static_cast<int32_t>(std::round(p)));
   const std::optional<MotionFit> fit = FitMotion(whole, move);
@@ -32,7 +32,7 @@ FitStart ClassicStart(const std::vector<double>& positions, MoveType move) {
 
 // How far the start is off with the values the move does not fit left neutral;
 // NaN counts as infinitely far.
-double StartDeviation(const std::vector<double>& positions, MoveType move, const FitStart& start) {
+double StartDeviation(const std::vector<double>& positions, MoveType move, const FitValues& start) {
   const float deviation =
       ReplayDeviation(positions, start.velocity, move == kAccelerated ? start.accel : 0,
                       move == kFrictioned ? start.friction : 1);
@@ -46,7 +46,7 @@ double TrueDeviation(const std::vector<double>& positions, const EngineMotion& m
 // Checks what every best fit promises: the move's fixed values, the deviation
 // of the values it returns, and no worse than its start.
 void ExpectSound(const BestFitResult& best, const std::vector<double>& positions, MoveType move,
-                 const FitStart& start) {
+                 const FitValues& start) {
   if (move != kAccelerated) {
     EXPECT_EQ(best.accel, 0.0f);
   }
@@ -93,7 +93,7 @@ class KnownMotions : public testing::TestWithParam<KnownMotion> {};
 TEST_P(KnownMotions, AsCloseAsTheMakingValuesAndTheClassicFit) {
   const EngineMotion& motion = GetParam().motion;
   const std::vector<double> positions = RecordedPositions(motion, GetParam().recording);
-  const FitStart classic = ClassicStart(positions, motion.move);
+  const FitValues classic = ClassicStart(positions, motion.move);
   const BestFitResult best = BestFit(positions, motion.move, classic);
   ExpectSound(best, positions, motion.move, classic);
   EXPECT_LE(best.deviation, TrueDeviation(positions, motion));
@@ -110,7 +110,7 @@ TEST(BestFit, LandsAsCloseAsTheMakingValuesOnMostEngineMotions) {
     for (int i = 0; i < kMotions; ++i) {
       const EngineMotion motion = generator.Next();
       const std::vector<double> positions = RecordedPositions(motion, recording);
-      const FitStart classic = ClassicStart(positions, motion.move);
+      const FitValues classic = ClassicStart(positions, motion.move);
       const BestFitResult best = BestFit(positions, motion.move, classic);
       ExpectSound(best, positions, motion.move, classic);
       if (best.deviation <= TrueDeviation(positions, motion)) ++as_close;
@@ -127,7 +127,7 @@ TEST(BestFit, LongMotionsOfEveryMove) {
                                      EngineMotion{kAccelerated, 300, -8.84f, 0.0137f, 1, 1249},
                                      EngineMotion{kConstant, -20, 1.3f, 0, 1, 1249}}) {
     const std::vector<double> positions = RecordedPositions(motion, Recording::kTruncated);
-    const FitStart classic = ClassicStart(positions, motion.move);
+    const FitValues classic = ClassicStart(positions, motion.move);
     const BestFitResult best = BestFit(positions, motion.move, classic);
     ExpectSound(best, positions, motion.move, classic);
     EXPECT_LE(best.deviation, TrueDeviation(positions, motion)) << MoveTypeName(motion.move);
@@ -149,7 +149,7 @@ class EdgeCases : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(EdgeCases, FitsAsCloseAsExpected) {
   const EdgeCase& c = GetParam();
-  const FitStart classic = ClassicStart(c.positions, c.move);
+  const FitValues classic = ClassicStart(c.positions, c.move);
   const BestFitResult best = BestFit(c.positions, c.move, classic);
   ExpectSound(best, c.positions, c.move, classic);
   EXPECT_LE(best.deviation, c.deviation);
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BestFit, StartsThatLeaveTheFloatRange) {
   const std::vector<double> positions{0, 0, 5, 10};
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const FitStart& start : {ClassicStart(positions, kFrictioned), FitStart{nan, nan, nan}}) {
+  for (const FitValues& start : {ClassicStart(positions, kFrictioned), FitValues{nan, nan, nan}}) {
     const BestFitResult best = BestFit(positions, kFrictioned, start);
     ExpectSound(best, positions, kFrictioned, start);
     EXPECT_LT(best.deviation, 5);
