@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "ratio_reporter.h"
-#include "document/file_io.h"
-#include "document/positions_file.h"
+#include "files/input_file.h"
+#include "files/safe_file.h"
+#include "document/adp_codec.h"
 #include "document/document.h"
 
 namespace kestrum {
@@ -52,7 +53,7 @@ struct Fixture {
     std::string name = (std::filesystem::temp_directory_path() / "kestrum-bench-XXXXXX").string();
     folder = mkdtemp(name.data());
     subfiles = LargeDocument();
-    bytes = WritePositionsFile(subfiles);
+    bytes = EncodeAdp(subfiles);
     document_path = folder + "/document.adp";
     plain_path = folder + "/plain.bin";
     std::FILE* file = std::fopen(document_path.c_str(), "wb");
@@ -77,7 +78,7 @@ void BM_WriteDocument(benchmark::State& state) {
   const Fixture& f = SharedFixture();
   for (auto _ : state) {
     SafeFile file(f.folder + "/saved.adp");
-    if (!file.Create() || !file.Commit(WritePositionsFile(f.subfiles))) {
+    if (!file.Create() || !file.Commit(EncodeAdp(f.subfiles))) {
       state.SkipWithError("save failed");
     }
   }
@@ -112,8 +113,8 @@ void BM_ReadDocument(benchmark::State& state) {
   for (auto _ : state) {
     std::optional<std::vector<Subfile>> subfiles;
     {
-      const auto bytes = ReadFileBytes(f.document_path);
-      subfiles = ReadPositionsFile(*bytes);
+      const auto bytes = ReadRegularFile(f.document_path);
+      subfiles = DecodeAdp(*bytes);
     }
     benchmark::DoNotOptimize(subfiles);
     if (!subfiles || subfiles->size() != SubfileCount) state.SkipWithError("read failed");

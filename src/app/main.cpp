@@ -1,7 +1,7 @@
 // Start-up of the desktop program. Help, version and usage errors end it before
 // any window exists; otherwise it always ends with status 0.
 #include "app/window_command_line.h"
-#include "document/file_size_signal.h"
+#include "files/process_signals.h"
 #include "platform/application.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"

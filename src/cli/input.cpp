@@ -1,67 +1,58 @@
 #include "cli/input.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <new>
 
 #include "cli/console.h"
 #include "cli/data_text_reader.h"
 #include "cli/messages.h"
-#include "document/positions_file_input.h"
-#include "document/scoped_fd.h"
+#include "document/adp_input.h"
 
 namespace kestrum::cli {
 namespace {
 
-// Standard input stays open; a named file, a pipe or a device is opened and
-// closed again.
-class InputFd {
- public:
-  explicit InputFd(const std::string& path)
-      : owned_(path == kStandardInput ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC)),
-        fd_(path == kStandardInput ? STDIN_FILENO : owned_.get()) {}
-  int get() const { return fd_; }
+constexpr int kStandardInputDescriptor = 0;
 
- private:
-  ScopedFd owned_;
-  int fd_;
-};
+InputFile OpenInput(const std::string& path) {
+  return path == kStandardInput ? InputFile::Borrowed(kStandardInputDescriptor)
+                                : InputFile::Open(path, InputFile::Accept::kAnyInput);
+}
 
 // Reads with read, which may run out of memory on a huge regular file; that
 // file is refused like one that cannot be read.
 template <typename Read>
 bool Load(const std::string& path, Read read) {
-  const InputFd input(path);
-  InputResult result = InputResult::kRefused;
+  InputFile input = OpenInput(path);
+  InputStatus status = InputStatus::kRefused;
   try {
-    if (input.get() >= 0) result = read(input.get());
+    if (input.IsOpen()) status = read(input);
   } catch (const std::bad_alloc&) {
-    result = InputResult::kRefused;
+    status = InputStatus::kRefused;
   }
-  if (result == InputResult::kTooLong) Complain(kInputTooLong, path);
-  if (result == InputResult::kRefused) Complain(kCantOpenFile, path);
-  return result == InputResult::kRead;
+  if (status == InputStatus::kTooLong) Complain(kInputTooLong, path);
+  if (status == InputStatus::kRefused) Complain(kCantOpenFile, path);
+  return status == InputStatus::kRead;
 }
 
 }  // namespace
 
 std::optional<std::string> LoadInput(const std::string& path) {
   std::string text;
-  if (!Load(path, [&text](int fd) { return ReadDataText(fd, text); })) return std::nullopt;
+  if (!Load(path, [&text](InputFile& input) { return ReadDataText(input, text); })) return std::nullopt;
   return text;
 }
 
 std::optional<std::vector<Subfile>> LoadDocument(const std::string& path) {
   std::vector<Subfile> subfiles;
-  const auto read = [&subfiles](int fd) { return ReadPositionsFrom(fd, kInputLimit, subfiles); };
+  const auto read = [&subfiles](InputFile& input) { return ReadAdpFrom(input, kInputLimit, subfiles); };
   if (!Load(path, read)) return std::nullopt;
   return subfiles;
 }
 
 std::optional<std::string> LoadDocumentBytes(const std::string& path) {
   std::string bytes;
-  const auto read = [&bytes](int fd) { return ReadPositionsBytesFrom(fd, kInputLimit, bytes); };
+  const auto read = [&bytes](InputFile& input) {
+    return ReadAdpBytesFrom(input, kInputLimit, bytes);
+  };
   if (!Load(path, read)) return std::nullopt;
   return bytes;
 }

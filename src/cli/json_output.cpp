@@ -6,7 +6,7 @@
 
 #include "cli/output.h"
 #include "cli/written_text.h"
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 namespace kestrum::cli {
 namespace {

@@ -2,8 +2,8 @@
 #include "cli/console.h"
 #include "cli/exit_status.h"
 #include "cli/text_lines.h"
-#include "document/positions_records.h"
-#include "motion/real_format.h"
+#include "document/adp_records.h"
+#include "text/real_format.h"
 #include "scan/read_positions.h"
 
 namespace kestrum::cli {
@@ -13,7 +13,7 @@ namespace {
 // the output's buffer; a page or two, so the batch costs few page faults.
 constexpr std::size_t kBatchSize = std::size_t{1} << 12;
 
-void AppendLine(std::string& out, int32_t number, const RecordView& record) {
+void AppendLine(std::string& out, int32_t number, const AdpRecordView& record) {
   AppendInt(out, number);
   out += '\t';
   AppendInt(out, record.index);
@@ -35,7 +35,7 @@ int RunList(const ListArgs& args) {
   std::string batch;
   batch.reserve(2 * kBatchSize);
   int32_t number = 0;  // a document holds at most INT32_MAX subfiles
-  ForEachRecord(*bytes, [&batch, &number](const RecordView& record) {
+  ForEachAdpRecord(*bytes, [&batch, &number](const AdpRecordView& record) {
     AppendLine(batch, number++, record);
     if (batch.size() < kBatchSize) return;
     Print(batch);

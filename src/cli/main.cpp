@@ -3,13 +3,13 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
-#include "cli/signal_cleanup.h"
+#include "files/process_signals.h"
 #include "cli/standard_output.h"
-#include "document/file_size_signal.h"
+#include "files/process_signals.h"
 
 int main(int argc, char** argv) {
   kestrum::IgnoreFileSizeSignal();
-  kestrum::cli::RemoveTemporaryOnSignals();
+  kestrum::RemoveTemporaryOnSignals();
   kestrum::cli::BufferStandardOutput();
   int status = kestrum::cli::kExitFailure;
   try {

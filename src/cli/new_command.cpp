@@ -5,8 +5,8 @@
 #include "cli/exit_status.h"
 #include "cli/messages.h"
 #include "cli/text_lines.h"
-#include "document/file_io.h"
-#include "document/positions_file.h"
+#include "files/safe_file.h"
+#include "document/adp_codec.h"
 
 namespace kestrum::cli {
 namespace {
@@ -47,7 +47,7 @@ int RunNew(const NewArgs& args) {
   const std::optional<std::vector<Subfile>> subfiles = LoadSubfiles(args);
   if (!subfiles) return kExitFailure;
   SafeFile file(args.output);
-  if (!file.Create() || !file.Commit(WritePositionsFile(*subfiles))) {
+  if (!file.Create() || !file.Commit(EncodeAdp(*subfiles))) {
     Complain(kCantSaveToFile, args.output);
     return kExitFailure;
   }

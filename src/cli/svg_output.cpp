@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "motion/real_format.h"
+#include "text/real_format.h"
 #include "motion/replay.h"
 
 namespace kestrum::cli {

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "document/file_names.h"
-#include "document/positions_file.h"
-#include "document/positions_file_input.h"
+#include "document/adp_codec.h"
+#include "document/adp_input.h"
 
 namespace kestrum {
 
@@ -77,7 +77,7 @@ void Document::SetMoveType(int32_t item) { subfiles_[current_].move_type = item;
 bool Document::Open(const std::string& path, SubfileEditor& editor) {
   std::optional<std::vector<Subfile>> subfiles;
   try {
-    subfiles = ReadPositionsFileAt(path);
+    subfiles = ReadAdpFile(path);
   } catch (const std::bad_alloc&) {
     // A file too big for memory is refused like any other; the document is untouched.
     return false;
@@ -96,7 +96,7 @@ bool Document::SaveAs(const std::string& chosen, SubfileEditor& editor, const Wr
   // The window is stored only once the file can be made.
   if (!file.Create()) return false;
   StoreSubfile(editor);
-  if (!file.Commit(WritePositionsFile(subfiles_), write)) return false;
+  if (!file.Commit(EncodeAdp(subfiles_), write)) return false;
   Name(path);
   ShowSubfile(editor);
   return true;
@@ -104,7 +104,7 @@ bool Document::SaveAs(const std::string& chosen, SubfileEditor& editor, const Wr
 
 bool Document::Save(SubfileEditor& editor, const WriteStep& write) {
   SafeFile file(saved_name_);
-  if (!file.Create() || !file.Commit(WritePositionsFile(subfiles_), write)) return false;
+  if (!file.Create() || !file.Commit(EncodeAdp(subfiles_), write)) return false;
   ShowSubfile(editor);
   return true;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/file_io.h"
+#include "files/safe_file.h"
 #include "document/subfile.h"
 #include "document/subfile_editor.h"
 

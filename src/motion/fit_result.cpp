@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "motion/best_fit.h"
-#include "motion/real_format.h"
+#include "text/real_format.h"
 #include "motion/replay.h"
 #include "motion/state_code.h"
 

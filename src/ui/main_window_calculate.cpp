@@ -1,6 +1,6 @@
 // Calculate and View mugen code.
 #include "motion/fit_result.h"
-#include "motion/real_format.h"
+#include "text/real_format.h"
 #include "motion/state_code.h"
 #include "platform/decimal_separator.h"
 #include "scan/read_positions.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "support/adp_bytes.h"
-#include "kestrum_test_main.h"
-#include "platform/file_dialogs.h"
+#include "support/kestrum_test_main.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/startup.h"
 #include "ui/runtime_files.h"
 #include "support/window_fixture.h"
@@ -170,3 +170,4 @@ class StartupFilesTest : public QObject {
 
 KESTRUM_TEST_MAIN(StartupFilesTest)
 #include "startup_files_test.moc"
+#include "support/recorded_messages.h"

@@ -8,9 +8,9 @@
 #include "damaged_files.h"
 #include "document/adp_format.h"
 #include "document/document.h"
-#include "document/positions_file.h"
+#include "document/adp_codec.h"
 #include "fake_editor.h"
-#include "failing_write.h"
+#include "support/failing_write.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
 #include "support/memory_limit.h"
@@ -122,7 +122,7 @@ TEST_F(DocumentFilesTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
   EXPECT_EQ(document_.DisplayName(), path);
   EXPECT_EQ(editor_.document_name, path);
   EXPECT_EQ(document_.Subfiles()[1].text, "typed");
-  EXPECT_EQ(ReadFile(path), WritePositionsFile(document_.Subfiles()));
+  EXPECT_EQ(ReadFile(path), EncodeAdp(document_.Subfiles()));
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
@@ -171,7 +171,7 @@ TEST_F(DocumentFilesTest, SaveWritesToTheSavedNameAndShows) {
   document_.StoreSubfile(editor_);
   editor_.calls.clear();
   ASSERT_TRUE(document_.Save(editor_));
-  EXPECT_EQ(ReadFile(path), WritePositionsFile(document_.Subfiles()));
+  EXPECT_EQ(ReadFile(path), EncodeAdp(document_.Subfiles()));
   EXPECT_EQ(editor_.document_name, path);
   EXPECT_EQ(editor_.subfile_number, "1");
 }

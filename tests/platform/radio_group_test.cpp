@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "platform/radio_group.h"
 
 using kestrum::RadioGroup;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/recorded_messages.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "document/file_size_signal.h"
-#include "kestrum_test_main.h"
+#include "files/process_signals.h"
+#include "support/kestrum_test_main.h"
 #include "support/memory_limit.h"
 #include "support/window_fixture.h"
 

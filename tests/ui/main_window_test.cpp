@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/label.h"
 #include "support/window_fixture.h"
@@ -236,3 +236,4 @@ class MainWindowTest : public QObject {
 
 KESTRUM_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
+#include "support/scripted_file_dialogs.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
 #include "support/window_fixture.h"
 #include "ui/plot/plot_window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
 #include "modal_watch.h"
 #include "motion/fit_result.h"

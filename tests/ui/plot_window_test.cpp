@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 #include "ui/plot/plot_axes.h"
 #include "ui/plot/plot_window.h"
@@ -204,3 +204,5 @@ class PlotWindowTest : public QObject {
 
 KESTRUM_TEST_MAIN(PlotWindowTest)
 #include "plot_window_test.moc"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"

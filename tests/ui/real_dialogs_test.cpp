@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
@@ -260,3 +260,5 @@ class RealDialogsTest : public QObject {
 
 KESTRUM_TEST_MAIN(RealDialogsTest)
 #include "real_dialogs_test.moc"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"

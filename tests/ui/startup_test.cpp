@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
-#include "platform/file_dialogs.h"
+#include "support/kestrum_test_main.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/startup.h"
 #include "ui/main_window.h"
 #include "support/window_fixture.h"
@@ -76,3 +76,4 @@ class StartUpTest : public QObject {
 
 KESTRUM_TEST_MAIN(StartUpTest)
 #include "startup_test.moc"
+#include "support/recorded_messages.h"

@@ -1,4 +1,4 @@
-#include "document/positions_file_input.h"
+#include "document/adp_input.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "document/scoped_fd.h"
+#include "files/posix/scoped_fd.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
 #include "support/memory_limit.h"
@@ -26,7 +26,7 @@ using namespace std::string_literals;
 constexpr off_t kTwoGigabytes = off_t{2} << 30;
 constexpr std::size_t kNoPipes = 0;
 
-class PositionsFileInputTest : public testing::Test {
+class AdpInputTest : public testing::Test {
  protected:
   // The bytes, then a hole up to size bytes: a large file that costs nothing.
   std::string Sparse(const std::string& bytes, off_t size) const {
@@ -41,7 +41,7 @@ class PositionsFileInputTest : public testing::Test {
 };
 
 // Each start is refused from its first 140 bytes, before the 2 GB behind it.
-TEST_F(PositionsFileInputTest, BadStartIsRefusedWithoutReadingTheRest) {
+TEST_F(AdpInputTest, BadStartIsRefusedWithoutReadingTheRest) {
   const std::string text = std::string(16, '\0');
   const std::vector<std::pair<const char*, std::string>> starts = {
       {"count 0", AdpHeader(0) + AdpRecord(0, 0, text)},
@@ -54,20 +54,22 @@ TEST_F(PositionsFileInputTest, BadStartIsRefusedWithoutReadingTheRest) {
   for (const auto& [name, start] : starts) {
     SCOPED_TRACE(name);
     const ScopedFd fd(open(Sparse(start, kTwoGigabytes).c_str(), O_RDONLY));
-    EXPECT_EQ(ReadPositionsFrom(fd.get(), kNoPipes, subfiles_), InputResult::kRefused);
+    InputFile input = InputFile::Borrowed(fd.get());
+    EXPECT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRefused);
     EXPECT_EQ(lseek(fd.get(), 0, SEEK_CUR), off_t{140});
   }
 }
 
-TEST_F(PositionsFileInputTest, SmallestSoundFileIsRead) {
+TEST_F(AdpInputTest, SmallestSoundFileIsRead) {
   const ScopedFd fd(open(Sparse(AdpHeader(1) + AdpRecord(3, 1, "\0"s), 141).c_str(), O_RDONLY));
-  ASSERT_EQ(ReadPositionsFrom(fd.get(), kNoPipes, subfiles_), InputResult::kRead);
+  InputFile input = InputFile::Borrowed(fd.get());
+  ASSERT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRead);
   EXPECT_EQ(subfiles_, (std::vector<Subfile>{{1, 1, 3, ""}}));
 }
 
 // The file grows by a gigabyte at a time once reading has begun, far faster
 // than a reader could follow; what was there at the start is read.
-TEST_F(PositionsFileInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
+TEST_F(AdpInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
   const std::string text(1 << 24, '7');
   const std::string bytes = AdpHeader(1) + AdpRecord(0, 2, text + '\0');
   const ScopedFd fd(open(Sparse(bytes, static_cast<off_t>(bytes.size())).c_str(), O_RDONLY));
@@ -80,24 +82,25 @@ TEST_F(PositionsFileInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
       ftruncate(writer.get(), size);
     }
   });
-  const InputResult result = ReadPositionsFrom(fd.get(), kNoPipes, subfiles_);
+  InputFile input = InputFile::Borrowed(fd.get());
+  const InputStatus result = ReadAdpFrom(input, kNoPipes, subfiles_);
   done = true;
   grower.join();
-  ASSERT_EQ(result, InputResult::kRead);
+  ASSERT_EQ(result, InputStatus::kRead);
   EXPECT_EQ(subfiles_, (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), 2, 0, text}}));
   EXPECT_EQ(lseek(fd.get(), 0, SEEK_CUR), static_cast<off_t>(bytes.size()));
 }
 
 // A pipe has no size: the limit takes its place.
-TEST_F(PositionsFileInputTest, PipeIsReadUpToTheLimit) {
+TEST_F(AdpInputTest, PipeIsReadUpToTheLimit) {
   const std::string sound = AdpHeader(1) + AdpRecord(0, 0, "1\r\n2\0"s);
-  const std::vector<std::tuple<const char*, std::string, std::size_t, InputResult>> cases = {
-      {"sound", sound, 1000, InputResult::kRead},
-      {"exactly the limit", sound, sound.size(), InputResult::kRead},
-      {"past the limit", sound + std::string(2000, 'x'), 1000, InputResult::kTooLong},
+  const std::vector<std::tuple<const char*, std::string, std::size_t, InputStatus>> cases = {
+      {"sound", sound, 1000, InputStatus::kRead},
+      {"exactly the limit", sound, sound.size(), InputStatus::kRead},
+      {"past the limit", sound + std::string(2000, 'x'), 1000, InputStatus::kTooLong},
       {"first Length past the limit", AdpHeader(1) + Le32(0) + Le32(0) + Le32(5000), 1000,
-       InputResult::kRefused},
-      {"short", sound.substr(0, 100), 1000, InputResult::kRefused},
+       InputStatus::kRefused},
+      {"short", sound.substr(0, 100), 1000, InputStatus::kRefused},
   };
   for (const auto& [name, bytes, limit, expected] : cases) {
     SCOPED_TRACE(name);
@@ -108,29 +111,31 @@ TEST_F(PositionsFileInputTest, PipeIsReadUpToTheLimit) {
       (void)!write(write_end, bytes.data(), bytes.size());
       close(write_end);
     });
-    EXPECT_EQ(ReadPositionsFrom(read_end.get(), limit, subfiles_), expected);
+    InputFile input = InputFile::Borrowed(read_end.get());
+    EXPECT_EQ(ReadAdpFrom(input, limit, subfiles_), expected);
     writer.join();
   }
 }
 
-TEST_F(PositionsFileInputTest, FolderIsRefused) {
+TEST_F(AdpInputTest, FolderIsRefused) {
   const ScopedFd fd(open(dir_.Path().c_str(), O_RDONLY | O_DIRECTORY));
-  EXPECT_EQ(ReadPositionsFrom(fd.get(), 1000, subfiles_), InputResult::kRefused);
+  InputFile input = InputFile::Borrowed(fd.get());
+  EXPECT_EQ(ReadAdpFrom(input, 1000, subfiles_), InputStatus::kRefused);
 }
 
-TEST_F(PositionsFileInputTest, ReadPositionsFileAtRefusesWhatIsNotARegularFile) {
+TEST_F(AdpInputTest, ReadAdpFileRefusesWhatIsNotARegularFile) {
   ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
-  EXPECT_FALSE(ReadPositionsFileAt(dir_.File("fifo")));
-  EXPECT_FALSE(ReadPositionsFileAt(dir_.Path()));
-  EXPECT_FALSE(ReadPositionsFileAt(dir_.File("missing.adp")));
+  EXPECT_FALSE(ReadAdpFile(dir_.File("fifo")));
+  EXPECT_FALSE(ReadAdpFile(dir_.Path()));
+  EXPECT_FALSE(ReadAdpFile(dir_.File("missing.adp")));
 }
 
 // A sound start promising 2 GB of text: the memory for it cannot be had.
-TEST_F(PositionsFileInputTest, FileTooBigForMemoryThrowsBadAlloc) {
+TEST_F(AdpInputTest, FileTooBigForMemoryThrowsBadAlloc) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
   Sparse(AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0), off_t{140} + 0x7FFFFFF0);
   const MemoryLimit limit(256 << 20);
-  EXPECT_THROW(ReadPositionsFileAt(path_), std::bad_alloc);
+  EXPECT_THROW(ReadAdpFile(path_), std::bad_alloc);
 }
 
 }  // namespace

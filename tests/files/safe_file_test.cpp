@@ -1,4 +1,4 @@
-#include "document/file_io.h"
+#include "files/safe_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "failing_write.h"
+#include "support/failing_write.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -35,31 +35,13 @@ class Umask {
   mode_t Old;
 };
 
-class FileIoTest : public testing::Test {
+class SafeFileTest : public testing::Test {
  protected:
   TempDir dir_;
   const std::string Target = dir_.File("doc.adp");
 };
 
-TEST_F(FileIoTest, ReadFileBytesGivesEveryByte) {
-  const std::string bytes = "a\0\xFF\r\n\x1A z"s;
-  WriteFile(Target, bytes);
-  EXPECT_EQ(ReadFileBytes(Target), bytes);
-}
-
-TEST_F(FileIoTest, ReadFileBytesOfAnEmptyFileIsEmpty) {
-  WriteFile(Target, "");
-  EXPECT_EQ(ReadFileBytes(Target), "");
-}
-
-TEST_F(FileIoTest, ReadFileBytesRefusesWhatIsNotARegularFile) {
-  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
-  EXPECT_FALSE(ReadFileBytes(Target));
-  EXPECT_FALSE(ReadFileBytes(dir_.Path()));
-  EXPECT_FALSE(ReadFileBytes(dir_.File("fifo")));
-}
-
-TEST_F(FileIoTest, CommitCreatesTheTarget) {
+TEST_F(SafeFileTest, CommitCreatesTheTarget) {
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   EXPECT_TRUE(file.Commit("bytes\0"s));
@@ -67,7 +49,7 @@ TEST_F(FileIoTest, CommitCreatesTheTarget) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
-TEST_F(FileIoTest, CommitReplacesTheTarget) {
+TEST_F(SafeFileTest, CommitReplacesTheTarget) {
   WriteFile(Target, "old and longer");
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
@@ -78,7 +60,7 @@ TEST_F(FileIoTest, CommitReplacesTheTarget) {
 
 // The temporary has no name until it is complete, so nothing a killed
 // process could leave behind is in the folder.
-TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
+TEST_F(SafeFileTest, TargetIsUntouchedUntilCommit) {
   WriteFile(Target, "old");
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
@@ -87,7 +69,7 @@ TEST_F(FileIoTest, TargetIsUntouchedUntilCommit) {
   EXPECT_TRUE(file.Commit("new"));
 }
 
-TEST_F(FileIoTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
+TEST_F(SafeFileTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
   const std::string old = "old\0bytes"s;
   WriteFile(Target, old);
   SafeFile file(Target);
@@ -97,7 +79,7 @@ TEST_F(FileIoTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
-TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
+TEST_F(SafeFileTest, AbandonedSaveRemovesTheTemporary) {
   {
     SafeFile file(Target);
     ASSERT_TRUE(file.Create());
@@ -105,13 +87,13 @@ TEST_F(FileIoTest, AbandonedSaveRemovesTheTemporary) {
   EXPECT_TRUE(dir_.Entries().empty());
 }
 
-TEST_F(FileIoTest, CommitWithoutCreateFails) {
+TEST_F(SafeFileTest, CommitWithoutCreateFails) {
   SafeFile file(Target);
   EXPECT_FALSE(file.Commit("x"));
   EXPECT_FALSE(std::filesystem::exists(Target));
 }
 
-TEST_F(FileIoTest, CommitOnlyOnce) {
+TEST_F(SafeFileTest, CommitOnlyOnce) {
   SafeFile file(Target);
   ASSERT_TRUE(file.Create());
   ASSERT_TRUE(file.Commit("first"));
@@ -120,14 +102,14 @@ TEST_F(FileIoTest, CommitOnlyOnce) {
   EXPECT_EQ(ReadFile(Target), "first");
 }
 
-TEST_F(FileIoTest, CreateFailsInAMissingFolder) {
+TEST_F(SafeFileTest, CreateFailsInAMissingFolder) {
   SafeFile file(dir_.File("missing/doc.adp"));
   EXPECT_FALSE(file.Create());
   EXPECT_FALSE(file.Commit("x"));
   EXPECT_TRUE(dir_.Entries().empty());
 }
 
-TEST_F(FileIoTest, CreateRefusesADirectory) {
+TEST_F(SafeFileTest, CreateRefusesADirectory) {
   std::filesystem::create_directory(Target);
   SafeFile file(Target);
   EXPECT_FALSE(file.Create());
@@ -135,7 +117,7 @@ TEST_F(FileIoTest, CreateRefusesADirectory) {
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
-TEST_F(FileIoTest, CreateRefusesAWriteProtectedFile) {
+TEST_F(SafeFileTest, CreateRefusesAWriteProtectedFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   WriteFile(Target, "old");
   chmod(Target.c_str(), 0444);
@@ -144,7 +126,7 @@ TEST_F(FileIoTest, CreateRefusesAWriteProtectedFile) {
   EXPECT_EQ(ReadFile(Target), "old");
 }
 
-TEST_F(FileIoTest, NewFileGetsTheModeOfAnyCreatedFile) {
+TEST_F(SafeFileTest, NewFileGetsTheModeOfAnyCreatedFile) {
   for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
     const Umask umask(mask);
     std::filesystem::remove(Target);
@@ -155,7 +137,7 @@ TEST_F(FileIoTest, NewFileGetsTheModeOfAnyCreatedFile) {
   }
 }
 
-TEST_F(FileIoTest, ReplacedFileKeepsItsMode) {
+TEST_F(SafeFileTest, ReplacedFileKeepsItsMode) {
   const Umask umask(022);
   WriteFile(Target, "old");
   chmod(Target.c_str(), 0604);
@@ -165,7 +147,7 @@ TEST_F(FileIoTest, ReplacedFileKeepsItsMode) {
   EXPECT_EQ(ModeOf(Target), 0604u);
 }
 
-TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
+TEST_F(SafeFileTest, SavingThroughALinkKeepsTheLink) {
   const std::string link = dir_.File("link.adp");
   WriteFile(Target, "old");
   std::filesystem::create_symlink(Target, link);
@@ -178,7 +160,7 @@ TEST_F(FileIoTest, SavingThroughALinkKeepsTheLink) {
 
 // A link to a file not there yet, given as the link's folder sees it or as
 // an absolute path, makes that file and stays a link.
-TEST_F(FileIoTest, SavingThroughADanglingLinkCreatesTheFileItNames) {
+TEST_F(SafeFileTest, SavingThroughADanglingLinkCreatesTheFileItNames) {
   const std::string link = dir_.File("link.adp");
   for (const std::string& named : {std::string("doc.adp"), Target}) {
     SCOPED_TRACE(named);
@@ -194,7 +176,7 @@ TEST_F(FileIoTest, SavingThroughADanglingLinkCreatesTheFileItNames) {
   }
 }
 
-TEST_F(FileIoTest, LoopOfLinksIsRefused) {
+TEST_F(SafeFileTest, LoopOfLinksIsRefused) {
   std::filesystem::create_symlink("b", dir_.File("a"));
   std::filesystem::create_symlink("a", dir_.File("b"));
   SafeFile file(dir_.File("a"));
@@ -204,7 +186,7 @@ TEST_F(FileIoTest, LoopOfLinksIsRefused) {
 }
 
 // Root saving another user's file leaves it theirs.
-TEST_F(FileIoTest, ReplacedFileKeepsItsOwnerAndGroup) {
+TEST_F(SafeFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   constexpr uid_t kNobody = 65534;
   WriteFile(Target, "old");
@@ -220,7 +202,7 @@ TEST_F(FileIoTest, ReplacedFileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST_F(FileIoTest, RelativeTargetIsSavedInTheWorkingFolder) {
+TEST_F(SafeFileTest, RelativeTargetIsSavedInTheWorkingFolder) {
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(dir_.Path());
   SafeFile file("doc.adp");

@@ -1,4 +1,4 @@
-// The binary ".adp" positions file.
+// The bytes of an .adp document: its subfiles encoded and decoded.
 #pragma once
 
 #include <cstdint>
@@ -13,15 +13,15 @@
 namespace kestrum {
 
 // The layout is in document/adp_format.h.
-std::string WritePositionsFile(std::span<const Subfile> subfiles);
+std::string EncodeAdp(std::span<const Subfile> subfiles);
 
-// Empty when the bytes are not a sound positions file: a count below 1, a
+// Empty when the bytes are not a sound .adp document: a count below 1, a
 // negative Length or one beyond the end, a text without its terminating NUL.
-std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes);
+std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes);
 
 // False when the first adp::kStartSize bytes cannot begin a sound
 // file of at most max_size bytes: too short, a count below 1 or more records
 // than fit, a first Length below 1 or beyond the end.
-bool StartFitsSize(std::string_view start, std::uint64_t max_size);
+bool AdpStartFits(std::string_view start, std::uint64_t max_size);
 
 }  // namespace kestrum

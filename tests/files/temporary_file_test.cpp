@@ -1,11 +1,11 @@
-#include "document/temporary_file.h"
+#include "files/temporary_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "document/pending_temporary.h"
+#include "files/posix/pending_temporary.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

@@ -1,10 +1,10 @@
-#include "document/positions_file.h"
+#include "document/adp_codec.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #include "document/adp_format.h"
-#include "document/positions_records.h"
+#include "document/adp_records.h"
 
 namespace kestrum {
 namespace {
@@ -22,7 +22,7 @@ void AppendInt32(std::string& out, int32_t value) {
 
 }  // namespace
 
-std::string WritePositionsFile(std::span<const Subfile> subfiles) {
+std::string EncodeAdp(std::span<const Subfile> subfiles) {
   std::size_t size = kHeaderSize;
   for (const Subfile& record : subfiles) size += kRecordHeaderSize + record.text.size() + 1;
   std::string out;
@@ -43,19 +43,19 @@ std::string WritePositionsFile(std::span<const Subfile> subfiles) {
 
 // A sound file is walked twice: once to count and check, once to copy, so
 // nothing is reserved on a false count.
-std::optional<std::vector<Subfile>> ReadPositionsFile(std::string_view bytes) {
-  const int32_t count = SoundRecordCount(bytes);
+std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes) {
+  const int32_t count = AdpRecordCount(bytes);
   if (count < 0) return std::nullopt;
   std::vector<Subfile> subfiles;
   subfiles.reserve(static_cast<std::size_t>(count));
-  ForEachRecord(bytes, [&subfiles](const RecordView& record) {
+  ForEachAdpRecord(bytes, [&subfiles](const AdpRecordView& record) {
     subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), record.move_type,
                         record.index, std::string(record.text)});
   });
   return subfiles;
 }
 
-bool StartFitsSize(std::string_view start, std::uint64_t max_size) {
+bool AdpStartFits(std::string_view start, std::uint64_t max_size) {
   if (start.size() < adp::kStartSize || max_size < adp::kStartSize) return false;
   const int32_t count = adp_detail::Int32At(start, 0);
   const int32_t first_length = adp_detail::Int32At(start, kHeaderSize + adp::kLengthOffset);

@@ -1,4 +1,4 @@
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 #include <array>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "motion/powers_of_ten.h"
+#include "text/powers_of_ten.h"
 
 namespace kestrum {
 namespace {

@@ -1,4 +1,4 @@
-#include "document/temporary_file.h"
+#include "files/temporary_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <random>
 
-#include "document/pending_temporary.h"
+#include "files/posix/pending_temporary.h"
 
 namespace kestrum {
 namespace {

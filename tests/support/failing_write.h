@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "document/file_io.h"
+#include "files/safe_file.h"
 
 namespace kestrum {
 

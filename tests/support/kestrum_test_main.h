@@ -8,7 +8,7 @@
 
 #include "kestrum/version.h"
 #include "platform/application.h"
-#include "platform/message_box.h"
+#include "support/recorded_messages.h"
 
 #define KESTRUM_TEST_MAIN(TestObject)                                  \
   int main(int argc, char** argv) {                                    \

@@ -1,10 +1,10 @@
-#include "cli/signal_cleanup.h"
+#include "files/process_signals.h"
 
 #include <signal.h>
 
-#include "document/pending_temporary.h"
+#include "files/posix/pending_temporary.h"
 
-namespace kestrum::cli {
+namespace kestrum {
 namespace {
 
 // SA_RESETHAND has restored the default action; the signal raised again is
@@ -15,6 +15,8 @@ void RemoveTemporaryAndEnd(int signal_number) {
 }
 
 }  // namespace
+
+void IgnoreFileSizeSignal() { signal(SIGXFSZ, SIG_IGN); }
 
 void RemoveTemporaryOnSignals() {
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) {
@@ -28,4 +30,4 @@ void RemoveTemporaryOnSignals() {
   }
 }
 
-}  // namespace kestrum::cli
+}  // namespace kestrum

@@ -1,4 +1,4 @@
-// The records of a positions file's bytes, walked in place.
+// The records of an .adp document's bytes, walked in place.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@ namespace kestrum {
 // One record as it stands in the bytes. The text is its Length - 1 bytes
 // before the terminating NUL, which follows it in the bytes, so text.data()
 // may be read as a NUL-terminated text.
-struct RecordView {
+struct AdpRecordView {
   int32_t index;
   int32_t move_type;
   std::string_view text;
@@ -33,7 +33,7 @@ inline int32_t Int32At(std::string_view bytes, std::size_t at) {
 // 1, a negative Length or one beyond the end, a text without its terminating
 // NUL. The count when there is none, else -1.
 template <typename Visit>
-int32_t ForEachRecord(std::string_view bytes, Visit&& visit) {
+int32_t ForEachAdpRecord(std::string_view bytes, Visit&& visit) {
   using adp_detail::Int32At;
   if (bytes.size() < adp::kHeaderSize) return -1;
   const int32_t count = Int32At(bytes, 0);
@@ -48,15 +48,15 @@ int32_t ForEachRecord(std::string_view bytes, Visit&& visit) {
     if (length < 1) return -1;
     const auto size = static_cast<std::size_t>(length);
     if (size > bytes.size() - at || bytes[at + size - 1] != '\0') return -1;
-    visit(RecordView{index, move_type, bytes.substr(at, size - 1)});
+    visit(AdpRecordView{index, move_type, bytes.substr(at, size - 1)});
     at += size;
   }
   return count;
 }
 
-// The number of records when the bytes are a sound positions file, else -1.
-inline int32_t SoundRecordCount(std::string_view bytes) {
-  return ForEachRecord(bytes, [](const RecordView&) {});
+// The number of records when the bytes are a sound .adp document, else -1.
+inline int32_t AdpRecordCount(std::string_view bytes) {
+  return ForEachAdpRecord(bytes, [](const AdpRecordView&) {});
 }
 
 }  // namespace kestrum

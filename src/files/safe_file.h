@@ -1,23 +1,20 @@
-// Whole-file reading and a save that never destroys the old file.
+// A save that never destroys the old file.
 #pragma once
 
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "document/temporary_file.h"
+#include "files/temporary_file.h"
 
 namespace kestrum {
 
-// The bytes of a regular file, up to the size it had when opened; empty when
-// it cannot be opened or read, or is not a regular file.
-std::optional<std::string> ReadFileBytes(const std::string& path);
-
 // Writes bytes to an open stream; a test replaces it to fail part way.
 using WriteStep = std::function<bool(std::FILE* file, std::string_view bytes)>;
-bool WriteAllBytes(std::FILE* file, std::string_view bytes);
+inline bool WriteAllBytes(std::FILE* file, std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
 
 // Writes into a temporary file beside the target and renames it over the
 // target only after every write, the flush and the close succeeded. The new

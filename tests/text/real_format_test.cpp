@@ -1,4 +1,4 @@
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 #include <gtest/gtest.h>
 

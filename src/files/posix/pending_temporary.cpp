@@ -1,4 +1,4 @@
-#include "document/pending_temporary.h"
+#include "files/posix/pending_temporary.h"
 
 #include <pthread.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "motion/powers_of_ten.h"
+#include "text/powers_of_ten.h"
 
 #include <gtest/gtest.h>
 

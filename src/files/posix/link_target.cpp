@@ -1,4 +1,4 @@
-#include "document/link_target.h"
+#include "files/posix/link_target.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

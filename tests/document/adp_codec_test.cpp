@@ -1,4 +1,4 @@
-#include "document/positions_file.h"
+#include "document/adp_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "support/adp_bytes.h"
 #include "damaged_files.h"
 #include "document/document.h"
-#include "document/positions_records.h"
+#include "document/adp_records.h"
 #include "fake_editor.h"
 
 namespace kestrum {
@@ -26,7 +26,7 @@ std::string SavedNewDocument(const std::string& memo) {
   FakeEditor editor;
   editor.memo = memo;
   document.StoreSubfile(editor);
-  return WritePositionsFile(document.Subfiles());
+  return EncodeAdp(document.Subfiles());
 }
 
 TEST(PositionsFileTest, NewDocumentIs149ExactBytes) {
@@ -49,7 +49,7 @@ TEST(PositionsFileTest, TwoLineMemoIsLengthFive) {
 }
 
 TEST(PositionsFileTest, IntegersAreLittleEndian) {
-  const std::string bytes = WritePositionsFile(std::vector{Record(0x12345678, -2, "")});
+  const std::string bytes = EncodeAdp(std::vector{Record(0x12345678, -2, "")});
   EXPECT_EQ(bytes.substr(128, 8), "\x78\x56\x34\x12\xFE\xFF\xFF\xFF"s);
 }
 
@@ -57,36 +57,36 @@ TEST(PositionsFileTest, RoundTripGivesTheSameRecordsAndBytes) {
   const std::vector<Subfile> records{
       Record(0, 0, "0\r\n3\r\n8\r\n15"), Record(5, 1, ""), Record(-1, 2, "\x80\xFF\xE9 text"),
       Record(3, -1, std::string(1000, 'x')), Record(9, 7, "a\0b\0"s)};
-  const std::string bytes = WritePositionsFile(records);
-  const auto read = ReadPositionsFile(bytes);
+  const std::string bytes = EncodeAdp(records);
+  const auto read = DecodeAdp(bytes);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, records);
-  EXPECT_EQ(WritePositionsFile(*read), bytes);
+  EXPECT_EQ(EncodeAdp(*read), bytes);
 }
 
 TEST(PositionsFileTest, RecordViewsStandForTheRecordsRead) {
   const std::string bytes = AdpHeader(3) + AdpRecord(7, 1, "1\r\n2\0"s) +
                             AdpRecord(-1, 9, "a\0b\0"s) + AdpRecord(2, 0, "\0"s) + "after";
   std::vector<Subfile> viewed;
-  const int32_t count = ForEachRecord(bytes, [&viewed](const RecordView& record) {
+  const int32_t count = ForEachAdpRecord(bytes, [&viewed](const AdpRecordView& record) {
     EXPECT_EQ(record.text.data()[record.text.size()], '\0');
     viewed.push_back(Record(record.index, record.move_type, std::string(record.text)));
   });
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(SoundRecordCount(bytes), 3);
-  EXPECT_EQ(viewed, ReadPositionsFile(bytes));
+  EXPECT_EQ(AdpRecordCount(bytes), 3);
+  EXPECT_EQ(viewed, DecodeAdp(bytes));
 }
 
 TEST(PositionsFileTest, FillerIsNeverRead) {
   std::string bytes = AdpHeader(1) + AdpRecord(4, 1, "7\0"s);
   for (int i = 4; i < 128; ++i) bytes[i] = static_cast<char>(i * 37);
-  const auto read = ReadPositionsFile(bytes);
+  const auto read = DecodeAdp(bytes);
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, std::vector{Record(4, 1, "7")});
 }
 
 TEST(PositionsFileTest, BytesAfterTheLastRecordAreIgnored) {
-  const auto read = ReadPositionsFile(AdpHeader(1) + AdpRecord(0, 0, "x\0"s) + "trailing");
+  const auto read = DecodeAdp(AdpHeader(1) + AdpRecord(0, 0, "x\0"s) + "trailing");
   ASSERT_TRUE(read);
   EXPECT_EQ(*read, std::vector{Record(0, 0, "x")});
 }
@@ -94,20 +94,20 @@ TEST(PositionsFileTest, BytesAfterTheLastRecordAreIgnored) {
 TEST(PositionsFileTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
   const std::string bytes = AdpHeader(3) + AdpRecord(0, 3, "a\0"s) + AdpRecord(1, -1, "b\0"s) +
                             AdpRecord(2, INT32_MIN, "1\0\r\n2\0"s);
-  const auto read = ReadPositionsFile(bytes);
+  const auto read = DecodeAdp(bytes);
   ASSERT_TRUE(read);
   EXPECT_EQ((*read)[0].move_type, 3);
   EXPECT_EQ((*read)[1].move_type, -1);
   EXPECT_EQ((*read)[2].text, "1\0\r\n2"s);
   EXPECT_EQ((*read)[2].length, 6);
-  EXPECT_EQ(WritePositionsFile(*read), bytes);
+  EXPECT_EQ(EncodeAdp(*read), bytes);
 }
 
 class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFileTest, IsRefused) {
-  EXPECT_FALSE(ReadPositionsFile(GetParam().bytes));
-  EXPECT_EQ(SoundRecordCount(GetParam().bytes), -1);
+  EXPECT_FALSE(DecodeAdp(GetParam().bytes));
+  EXPECT_EQ(AdpRecordCount(GetParam().bytes), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),

@@ -1,4 +1,4 @@
-#include "document/file_io.h"
+#include "files/safe_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "document/bounded_read.h"
-#include "document/link_target.h"
-#include "document/scoped_fd.h"
+#include "files/posix/link_target.h"
 
 namespace kestrum {
 namespace {
@@ -32,22 +30,6 @@ bool KeepOwnerAndMode(int fd, const struct stat& old) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  // Non-blocking so that opening a FIFO cannot hang before fstat rejects it.
-  const ScopedFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat info {};
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  std::string bytes;
-  const auto size = static_cast<std::size_t>(info.st_size);
-  bytes.reserve(size);
-  if (!ReadInto(fd.get(), size, bytes)) return std::nullopt;
-  return bytes;
-}
-
-bool WriteAllBytes(std::FILE* file, std::string_view bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
 
 SafeFile::SafeFile(std::string target)
     : target_(FollowLinks(std::move(target)).value_or(std::string())) {}
