@@ -2,9 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "files/process_signals.h"
-#include "cli/standard_output.h"
 #include "files/process_signals.h"
 
 int main(int argc, char** argv) {

@@ -225,7 +225,7 @@ class FileTest : public QObject {
     Answer(path);
     Trigger("open_action");
     for (int i = 0; i < MoveTypeGroup().ItemCount(); ++i) QVERIFY(!MoveTypeGroup().Item(i)->isChecked());
-    QCOMPARE(MoveTypeGroup().ItemIndex(), 7);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), -1);
     Trigger("save_action");
     QCOMPARE(ReadBytes(path), FileOf({{0, 7, "a"}, {6, 7, "b"}}));
   }
