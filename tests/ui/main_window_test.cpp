@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
 
   void WindowIsFixedAndCaptioned() {
     const MainWindow& window = fixture_->Window();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(window.windowTitle(), ProgramTitle(" : New File"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
   }
 
