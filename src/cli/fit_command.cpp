@@ -60,7 +60,7 @@ int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions&
       plots.push_back(TitleOnlyPlot(SubfileHeading(i) + ": " + std::string(kMoreDataNeeded)));
     }
   }
-  if (output.format == OutputFormat::kSvg) Print(SvgOutput(plots));
+  if (output.format == OutputFormat::kSvg) WriteSvg(plots, Print);
   return status;
 }
 

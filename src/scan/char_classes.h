@@ -13,6 +13,7 @@ enum CharClass : uint8_t {
   kIdentifierBody = 8,  // letter, digit or underscore
   kOperatorChar = 16,
   kFollower = 32,  // may stand after a token; includes the NUL that ends the text
+  kStartsNoToken = 64,  // no kind's first character: skipped wherever it stands
 };
 
 constexpr std::array<uint8_t, 256> MakeCharClasses() {
@@ -25,6 +26,10 @@ constexpr std::array<uint8_t, 256> MakeCharClasses() {
   for (int c = '0'; c <= '9'; ++c) classes[c] |= kDigit | kIdentifierBody;
   classes['_'] |= kIdentifierBody;
   for (int c : {'=', '+', '-', '*', '/', '(', ')', ';'}) classes[c] |= kOperatorChar;
+  constexpr uint8_t kStarts = kWhitespace | kLetter | kDigit | kOperatorChar;
+  for (int c = 0; c < 256; ++c) {
+    if ((classes[c] & kStarts) == 0 && c != '.') classes[c] |= kStartsNoToken;
+  }
   return classes;
 }
 

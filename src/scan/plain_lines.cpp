@@ -25,8 +25,9 @@ struct Cursor {
 };
 
 // A digit run is one number token whatever its length.
-void SkipDigits(Cursor& cursor) {
-  while (cursor.at < cursor.end && IsDigit(*cursor.at)) ++cursor.at;
+void SkipDigits(const ScanInput& input, Cursor& cursor) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
+  cursor.at = begin + input.EndOfRun(static_cast<int32_t>(cursor.at - begin), scan_detail::kDigit);
 }
 
 // The list keeps only a number's first kTextSlotSize - 1 digits, and Int
@@ -70,7 +71,7 @@ std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
     const unsigned char c = *cursor.at;
     if (IsDigit(c)) {
       const unsigned char* digits = cursor.at;
-      SkipDigits(cursor);
+      SkipDigits(input, cursor);
       if (place != NumberPlace::kLeft) keep(digits, cursor.at, place == NumberPlace::kNegated);
       place = NumberPlace::kLeft;
     } else if (IsBreak(c)) {

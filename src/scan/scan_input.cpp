@@ -1,5 +1,6 @@
 #include "scan/scan_input.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -12,13 +13,110 @@ namespace {
 // stays at or below the length, so none overflows.
 constexpr int32_t kMaxLength = std::numeric_limits<int32_t>::max();
 
-int32_t LengthOf(const char* text) {
-  const void* nul = std::memchr(text, '\0', kMaxLength);
-  return nul == nullptr ? kMaxLength : static_cast<int32_t>(static_cast<const char*>(nul) - text);
+int32_t LengthOf(const char* text, std::size_t most) {
+  const void* nul = std::memchr(text, '\0', most);
+  return nul == nullptr ? static_cast<int32_t>(most)
+                        : static_cast<int32_t>(static_cast<const char*>(nul) - text);
+}
+
+std::size_t Capped(std::size_t size) {
+  return size < static_cast<std::size_t>(kMaxLength) ? size : static_cast<std::size_t>(kMaxLength);
+}
+
+// Long runs are what a pathological text is made of, so runs are read eight
+// bytes at a time: each byte of a word is tested at once, its answer left in
+// the byte's high bit.
+constexpr int32_t kWordSize = 8;
+constexpr uint64_t kOnes = 0x0101010101010101;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+constexpr uint64_t kLowBits = ~kHighBits;
+
+// The eight bytes at p, the first in the lowest byte.
+uint64_t WordAt(const unsigned char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    uint64_t reversed = 0;
+    for (int k = 0; k < kWordSize; ++k) reversed |= ((word >> (8 * k)) & 0xFF) << (8 * (7 - k));
+    word = reversed;
+  }
+  return word;
+}
+
+// Bytes from low to high, both below 0x80. Seven-bit sums cannot carry
+// into the next byte.
+constexpr uint64_t InRange(uint64_t word, uint8_t low, uint8_t high) {
+  const uint64_t seven = word & kLowBits;
+  const uint64_t from_low = seven + kOnes * (0x80u - low);
+  const uint64_t above_high = seven + kOnes * (0x7Fu - high);
+  return from_low & ~above_high & ~word & kHighBits;
+}
+
+constexpr uint64_t Equal(uint64_t word, uint8_t c) {
+  const uint64_t diff = word ^ (kOnes * c);
+  return ~(((diff & kLowBits) + kLowBits) | diff) & kHighBits;
+}
+
+constexpr uint64_t Digits(uint64_t word) { return InRange(word, '0', '9'); }
+
+// A letter of either case is a lower-case letter once bit 5 is set.
+constexpr uint64_t Letters(uint64_t word) { return InRange(word | kOnes * 0x20, 'a', 'z'); }
+
+constexpr uint64_t Whitespace(uint64_t word) {
+  return Equal(word, ' ') | Equal(word, '\t') | Equal(word, '\n') | Equal(word, '\r');
+}
+
+constexpr uint64_t IdentifierBody(uint64_t word) {
+  return Letters(word) | Digits(word) | Equal(word, '_');
+}
+
+template <typename InClass>
+int32_t WordRunEnd(const unsigned char* bytes, int32_t i, int32_t length, InClass in_class) {
+  for (; length - i >= kWordSize; i += kWordSize) {
+    const uint64_t outside = ~in_class(WordAt(bytes + i)) & kHighBits;
+    if (outside != 0) return i + std::countr_zero(outside) / 8;
+  }
+  return i;
+}
+
+// For classes no word test is written for: the bytes' classes share the bit.
+int32_t TableRunEnd(const unsigned char* bytes, int32_t i, int32_t length, CharClass cls) {
+  for (; length - i >= kWordSize; i += kWordSize) {
+    uint8_t shared = cls;
+    for (int k = 0; k < kWordSize; ++k) shared &= kCharClasses[bytes[i + k]];
+    if (shared == 0) return i;
+  }
+  return i;
 }
 
 }  // namespace
 
-ScanInput::ScanInput(const char* text) : text_(text), length_(LengthOf(text)) {}
+ScanInput::ScanInput(const char* text) : text_(text), length_(LengthOf(text, kMaxLength)) {}
+
+ScanInput::ScanInput(std::string_view text)
+    : text_(text.data()), length_(LengthOf(text.data(), Capped(text.size()))) {}
+
+int32_t ScanInput::EndOfRun(int32_t i, CharClass cls) const {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text_);
+  switch (cls) {
+    case kDigit:
+      i = WordRunEnd(bytes, i, length_, Digits);
+      break;
+    case kLetter:
+      i = WordRunEnd(bytes, i, length_, Letters);
+      break;
+    case kWhitespace:
+      i = WordRunEnd(bytes, i, length_, Whitespace);
+      break;
+    case kIdentifierBody:
+      i = WordRunEnd(bytes, i, length_, IdentifierBody);
+      break;
+    default:
+      i = TableRunEnd(bytes, i, length_, cls);
+      break;
+  }
+  while (i < length_ && IsClass(bytes[i], cls)) ++i;
+  return i;
+}
 
 }  // namespace kestrum::scan_detail

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "scan/char_classes.h"
 
@@ -9,7 +10,10 @@ namespace kestrum::scan_detail {
 
 class ScanInput {
  public:
+  // The text up to its first NUL.
   explicit ScanInput(const char* text);
+  // The text up to its first NUL or its end, whichever comes first.
+  explicit ScanInput(std::string_view text);
 
   const char* Data() const { return text_; }
   int32_t Length() const { return length_; }
@@ -19,6 +23,9 @@ class ScanInput {
     return i < length_ ? static_cast<unsigned char>(text_[i]) : 0;
   }
   bool Is(int32_t i, CharClass cls) const { return IsClass(At(i), cls); }
+
+  // The first index from i on whose byte is not of the class, or the length.
+  int32_t EndOfRun(int32_t i, CharClass cls) const;
 
  private:
   const char* text_;

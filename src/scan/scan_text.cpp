@@ -57,13 +57,10 @@ void ScanText(TokenList& list, const char* text) {
   const ScanInput input(text);
   TokenMatcher matcher(input);
   while (list.pos < input.Length() && list.count < kMaxTokens) {
+    // A start that fails skips the characters whose starts would fail too.
     const Match match = matcher.At(list.pos);
-    if (match.kind == MatchKind::kNone) {
-      ++list.pos;
-    } else {
-      list.pos = match.end;
-      StoreToken(list, input, match.kind);
-    }
+    list.pos = match.end;
+    if (match.kind != MatchKind::kNone) StoreToken(list, input, match.kind);
     list.start = list.pos;
   }
 }

@@ -11,15 +11,13 @@ constexpr int32_t kNoMatch = -1;
 int32_t RunEnd::From(int32_t i) {
   if (i < start_ || i >= end_) {
     start_ = i;
-    end_ = i;
-    while (input_.Is(end_, class_)) ++end_;
+    end_ = input_.EndOfRun(i, class_);
   }
   return end_;
 }
 
 TokenMatcher::TokenMatcher(const ScanInput& input)
     : input_(input),
-      whitespace_(input, kWhitespace),
       identifier_(input, kIdentifierBody),
       leading_digits_(input, kDigit),
       fraction_digits_(input, kDigit),
@@ -30,25 +28,35 @@ TokenMatcher::TokenMatcher(const ScanInput& input)
 // A run is accepted only when a follower ends it.
 Match TokenMatcher::At(int32_t p) {
   const unsigned char c = input_.At(p);
-  if (IsClass(c, kWhitespace)) return AcceptedOrNone(MatchKind::kWhitespace, p, whitespace_.From(p));
-  if (IsClass(c, kLetter)) return AcceptedOrNone(MatchKind::kIdentifier, p, identifier_.From(p + 1));
+  if (IsClass(c, kWhitespace)) {
+    const int32_t end = input_.EndOfRun(p, kWhitespace);
+    return {IsAccepted(end) ? MatchKind::kWhitespace : MatchKind::kNone, end};
+  }
+  if (IsClass(c, kLetter)) return MatchIdentifier(p);
   if (IsClass(c, kOperatorChar)) return {MatchKind::kOperator, p + 1};
   if (IsClass(c, kDigit) || c == '.') return MatchNumber(p);
-  return {MatchKind::kNone, p};
+  return {MatchKind::kNone, input_.EndOfRun(p, kStartsNoToken)};
 }
 
-Match TokenMatcher::AcceptedOrNone(MatchKind kind, int32_t p, int32_t end) const {
-  return IsAccepted(end) ? Match{kind, end} : Match{MatchKind::kNone, p};
+// A later start among the letters reads the same identifier; one at a digit
+// of the identifier's body may begin a number, so a failure skips the letters
+// alone.
+Match TokenMatcher::MatchIdentifier(int32_t p) {
+  const int32_t letters_end = input_.EndOfRun(p, kLetter);
+  const int32_t end =
+      input_.Is(letters_end, kIdentifierBody) ? identifier_.From(letters_end) : letters_end;
+  return IsAccepted(end) ? Match{MatchKind::kIdentifier, end} : Match{MatchKind::kNone, letters_end};
 }
 
 // The mantissa is digits with an optional point and more digits, or a point
 // and at least one digit; it has a point exactly when it reaches beyond its
-// leading digits.
+// leading digits. From any start among the leading digits the same three
+// attempts are made on the same characters after them.
 Match TokenMatcher::MatchNumber(int32_t p) {
   int32_t leading_end = p;
   int32_t mantissa_end = p;
   if (input_.At(p) == '.') {
-    if (!input_.Is(p + 1, kDigit)) return {MatchKind::kNone, p};
+    if (!input_.Is(p + 1, kDigit)) return {MatchKind::kNone, p + 1};
     mantissa_end = leading_digits_.From(p + 1);
   } else {
     leading_end = leading_digits_.From(p);
@@ -60,8 +68,8 @@ Match TokenMatcher::MatchNumber(int32_t p) {
   if (mantissa_end != leading_end && IsAccepted(mantissa_end)) {
     return {MatchKind::kDecimal, mantissa_end};
   }
-  if (leading_end != p && IsAccepted(leading_end)) return {MatchKind::kInteger, leading_end};
-  return {MatchKind::kNone, p};
+  if (leading_end == p) return {MatchKind::kNone, p + 1};
+  return {IsAccepted(leading_end) ? MatchKind::kInteger : MatchKind::kNone, leading_end};
 }
 
 // E or e, an optional sign, then at least one digit.

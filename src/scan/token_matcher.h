@@ -12,7 +12,9 @@ enum class MatchKind { kWhitespace, kIdentifier, kOperator, kExponent, kDecimal,
 
 struct Match {
   MatchKind kind;
-  int32_t end;  // one past the token's last character; the start for None
+  // One past the token's last character. For None, the next start at which
+  // a kind may succeed: every start before it fails as this one did.
+  int32_t end;
 };
 
 // End of the maximal run of one class through a position. A run is read once
@@ -30,26 +32,27 @@ class RunEnd {
 };
 
 // Where the automaton rereads a long run from every start before failing
-// (digits or letters followed by a byte outside the follower set), this reads
-// it once: each self-looping state ends where its class run ends, and each run
-// below is queried at non-decreasing positions as the scan moves forward, so
-// its cache makes the whole scan linear.
+// (digits, letters or whitespace followed by a byte outside the follower
+// set), this reads it once: each self-looping state ends where its class run
+// ends, and a start that fails inside a run of letters, digits, whitespace or
+// bytes that begin no token fails the same way at every later start of that
+// run, so the scan goes on at the run's end. The runs a later start may query
+// again are kept below; each is queried at non-decreasing positions as the
+// scan moves forward, so its cache makes the whole scan linear.
 class TokenMatcher {
  public:
   explicit TokenMatcher(const ScanInput& input);
 
-  // Kind None when no kind succeeds at p.
   Match At(int32_t p);
 
  private:
   bool IsAccepted(int32_t end) const { return input_.Is(end, kFollower); }
-  Match AcceptedOrNone(MatchKind kind, int32_t p, int32_t end) const;
+  Match MatchIdentifier(int32_t p);
   Match MatchNumber(int32_t p);
   int32_t ExponentEnd(int32_t mantissa_end);
 
   const ScanInput& input_;
-  RunEnd whitespace_;
-  RunEnd identifier_;
+  RunEnd identifier_;       // from the end of a letter run, which a digit may begin a number in
   RunEnd leading_digits_;   // from the token's start, or after a leading point
   RunEnd fraction_digits_;  // after the point that follows leading digits
   RunEnd exponent_digits_;
