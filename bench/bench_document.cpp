@@ -1,6 +1,7 @@
 // Reading and writing a large positions file against plain fread/fwrite of the
 // same bytes, and Add New on a large set.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "ratio_reporter.h"
+#include "document/adp_codec.h"
+#include "document/adp_document.h"
+#include "document/adp_input.h"
+#include "document/document.h"
 #include "files/input_file.h"
 #include "files/safe_file.h"
-#include "document/adp_codec.h"
-#include "document/document.h"
 
 namespace kestrum {
 namespace {
@@ -95,17 +98,32 @@ void BM_WritePlainSynced(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
 }
 
+// The one-block read the command line does: the texts stay in the bytes.
 void BM_ReadDocument(benchmark::State& state) {
   const Fixture& f = SharedFixture();
   for (auto _ : state) {
-    std::optional<std::vector<Subfile>> subfiles;
-    {
-      const auto bytes = ReadRegularFile(f.document_path);
-      subfiles = DecodeAdp(*bytes);
+    InputFile input = InputFile::Open(f.document_path, InputFile::Accept::kRegularFiles);
+    AdpDocument document;
+    const InputStatus status = ReadAdpDocumentFrom(input, 0, document);
+    benchmark::DoNotOptimize(document.Records().data());
+    if (status != InputStatus::kRead || document.Records().size() != SubfileCount) {
+      state.SkipWithError("read failed");
     }
+    // Releasing the document is not part of reading it.
+    state.PauseTiming();
+    document = {};
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.bytes.size()));
+}
+
+// Opening in the window, which keeps a text of its own for every subfile.
+void BM_ReadSubfiles(benchmark::State& state) {
+  const Fixture& f = SharedFixture();
+  for (auto _ : state) {
+    std::optional<std::vector<Subfile>> subfiles = ReadAdpFile(f.document_path);
     benchmark::DoNotOptimize(subfiles);
     if (!subfiles || subfiles->size() != SubfileCount) state.SkipWithError("read failed");
-    // Releasing the document is not part of reading it.
     state.PauseTiming();
     subfiles.reset();
     state.ResumeTiming();
@@ -138,21 +156,48 @@ BENCHMARK(BM_WriteDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlainSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSubfiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNew100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrum
 
+namespace kestrum {
+namespace {
+
+void PrintReadRatios(const RatioReporter& reporter, const char* when) {
+  std::cout << "Reading, " << when << " (goal: within 1.5 x plain fread)\n";
+  reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
+  reporter.PrintRatio("read into subfiles of their own", "BM_ReadSubfiles", "BM_ReadPlain");
+}
+
+}  // namespace
+}  // namespace kestrum
+
+// The reads run alone first, then with the rest in order. Freed memory is
+// kept by the process rather than handed back to the system, so that each
+// iteration finds it mapped as the one before did, whatever ran before.
 int main(int argc, char** argv) {
-  return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
-    std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
-    reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
-    reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
-    reporter.PrintRatio("read", "BM_ReadDocument", "BM_ReadPlain");
-    if (reporter.Has("BM_AddNew100k")) {
-      std::cout << "100,000 Add New: " << reporter.Time("BM_AddNew100k")
-                << " ms (goal: under 50 ms)\n";
-    }
-  });
+  constexpr int kKeptMemory = 1 << 30;
+  constexpr int kLargestHeapBlock = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptMemory);
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrum::RatioReporter alone;
+  benchmark::RunSpecifiedBenchmarks(&alone, "^BM_Read");
+  kestrum::PrintReadRatios(alone, "alone");
+  kestrum::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::cout << "Ratios (goal: within 3 x plain fread/fwrite)\n";
+  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlain");
+  reporter.PrintRatio("write", "BM_WriteDocument", "BM_WritePlainSynced");
+  kestrum::PrintReadRatios(reporter, "after the writes");
+  if (reporter.Has("BM_AddNew100k")) {
+    std::cout << "100,000 Add New: " << reporter.Time("BM_AddNew100k")
+              << " ms (goal: under 50 ms)\n";
+  }
+  benchmark::Shutdown();
+  return 0;
 }

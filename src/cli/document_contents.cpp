@@ -3,7 +3,6 @@
 #include "cli/console.h"
 #include "cli/messages.h"
 #include "cli/text_lines.h"
-#include "document/adp_records.h"
 #include "text/real_format.h"
 #include "scan/read_positions.h"
 
@@ -21,7 +20,7 @@ void AppendLine(std::string& out, int32_t number, const AdpRecordView& record) {
   out += '\t';
   out.append(MoveTypeName(StoredMoveType(record.move_type))).append("\t");
   // The text's NUL follows it in the bytes.
-  AppendInt(out, static_cast<int32_t>(CountPositions(record.text.data())));
+  AppendInt(out, static_cast<int32_t>(CountPositions(record.text)));
   out += '\t';
   out.append(FirstLine(DataText(record.text))).append("\n");
 }
@@ -31,25 +30,25 @@ void AppendLine(std::string& out, int32_t number, const AdpRecordView& record) {
 // The records are read where they stand in the file's bytes: no copy of a
 // text, nor of the whole listing, is made.
 int RunList(const ListArgs& args) {
-  const std::optional<std::string> bytes = LoadDocumentBytes(args.document);
-  if (!bytes) return kExitFailure;
+  const std::optional<AdpDocument> document = LoadDocument(args.document);
+  if (!document) return kExitFailure;
   std::string batch;
   batch.reserve(2 * kBatchSize);
   int32_t number = 0;  // a document holds at most INT32_MAX subfiles
-  ForEachAdpRecord(*bytes, [&batch, &number](const AdpRecordView& record) {
+  for (const AdpRecordView& record : document->Records()) {
     AppendLine(batch, number++, record);
-    if (batch.size() < kBatchSize) return;
+    if (batch.size() < kBatchSize) continue;
     Print(batch);
     batch.clear();
-  });
+  }
   Print(batch);
   return kExitOk;
 }
 
 int RunCat(const CatArgs& args) {
-  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
-  if (!subfiles) return kExitFailure;
-  const Subfile* subfile = SubfileAt(*subfiles, args.subfile, args.document);
+  const std::optional<AdpDocument> document = LoadDocument(args.document);
+  if (!document) return kExitFailure;
+  const AdpRecordView* subfile = SubfileAt(document->Records(), args.subfile, args.document);
   if (!subfile) return kExitFailure;
   Print(subfile->text);
   return kExitOk;

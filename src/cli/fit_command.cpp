@@ -13,7 +13,7 @@ std::string SubfileHeading(std::size_t subfile) { return "subfile " + std::to_st
 // The positions of a text, with a warning when the scan had to leave tokens
 // out, headed by the subfile of a whole document's run; the heading is only
 // built then.
-Positions ReadWithWarning(const std::string& text, PositionReading reading,
+Positions ReadWithWarning(std::string_view text, PositionReading reading,
                           std::optional<std::size_t> subfile) {
   Positions positions = ReadPositions(text, reading);
   if (positions.cut) {
@@ -42,7 +42,7 @@ int FitDataText(const FitArgs& args) {
 // Every subfile in its place, one plot each in one document, or one block
 // each; a subfile without enough data is reported there and the rest go on.
 template <typename FitSubfile>
-int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions& output,
+int PrintEverySubfile(std::span<const AdpRecordView> subfiles, const OutputOptions& output,
                       FitSubfile fit) {
   int status = kExitOk;
   std::vector<FitPlot> plots;
@@ -65,18 +65,18 @@ int PrintEverySubfile(const std::vector<Subfile>& subfiles, const OutputOptions&
 }
 
 int FitDocument(const FitArgs& args) {
-  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.file);
-  if (!subfiles) return kExitFailure;
-  const auto fit = [&](const Subfile& subfile, std::optional<std::size_t> number) {
+  const std::optional<AdpDocument> document = LoadDocument(args.file);
+  if (!document) return kExitFailure;
+  const auto fit = [&](const AdpRecordView& subfile, std::optional<std::size_t> number) {
     const MoveChoice stored{false, StoredMoveType(subfile.move_type)};
     return FitPositions(ReadWithWarning(subfile.text, args.reading, number),
                         args.move.value_or(stored), args.output.axis, args.options);
   };
   if (args.subfile) {
-    const Subfile* subfile = SubfileAt(*subfiles, *args.subfile, args.file);
+    const AdpRecordView* subfile = SubfileAt(document->Records(), *args.subfile, args.file);
     return subfile ? PrintFit(fit(*subfile, std::nullopt), args.output) : kExitFailure;
   }
-  return PrintEverySubfile(*subfiles, args.output, fit);
+  return PrintEverySubfile(document->Records(), args.output, fit);
 }
 
 }  // namespace

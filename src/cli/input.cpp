@@ -41,24 +41,17 @@ std::optional<std::string> LoadInput(const std::string& path) {
   return text;
 }
 
-std::optional<std::vector<Subfile>> LoadDocument(const std::string& path) {
-  std::vector<Subfile> subfiles;
-  const auto read = [&subfiles](InputFile& input) { return ReadAdpFrom(input, kInputLimit, subfiles); };
-  if (!Load(path, read)) return std::nullopt;
-  return subfiles;
-}
-
-std::optional<std::string> LoadDocumentBytes(const std::string& path) {
-  std::string bytes;
-  const auto read = [&bytes](InputFile& input) {
-    return ReadAdpBytesFrom(input, kInputLimit, bytes);
+std::optional<AdpDocument> LoadDocument(const std::string& path) {
+  AdpDocument document;
+  const auto read = [&document](InputFile& input) {
+    return ReadAdpDocumentFrom(input, kInputLimit, document);
   };
   if (!Load(path, read)) return std::nullopt;
-  return bytes;
+  return document;
 }
 
-const Subfile* SubfileAt(const std::vector<Subfile>& subfiles, int64_t n,
-                          const std::string& path) {
+const AdpRecordView* SubfileAt(std::span<const AdpRecordView> subfiles, int64_t n,
+                               const std::string& path) {
   if (n >= 0 && static_cast<uint64_t>(n) < subfiles.size()) {
     return &subfiles[static_cast<std::size_t>(n)];
   }

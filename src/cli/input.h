@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "document/subfile.h"
+#include "document/adp_document.h"
 
 namespace kestrum::cli {
 
@@ -19,17 +19,13 @@ inline constexpr std::string_view kStandardInput = "-";
 // "Input longer than 64 MiB: PATH" when a pipe gives more.
 std::optional<std::string> LoadInput(const std::string& path);
 
-// The subfiles of a document from the same sources; empty after one of the
-// same messages when it cannot be read, is too long or is damaged.
-std::optional<std::vector<Subfile>> LoadDocument(const std::string& path);
-
-// The bytes of a sound document from the same sources, for walking its
-// records in place; empty after the same messages.
-std::optional<std::string> LoadDocumentBytes(const std::string& path);
+// A document from the same sources, its records read in place; empty after
+// one of the same messages when it cannot be read, is too long or is damaged.
+std::optional<AdpDocument> LoadDocument(const std::string& path);
 
 // Subfile n of the document at path; null after a message when it has none such.
-const Subfile* SubfileAt(const std::vector<Subfile>& subfiles, int64_t n,
-                          const std::string& path);
+const AdpRecordView* SubfileAt(std::span<const AdpRecordView> subfiles, int64_t n,
+                               const std::string& path);
 
 // The data text ends at the first NUL byte.
 std::string_view DataText(std::string_view bytes);

@@ -41,17 +41,35 @@ std::string EncodeAdp(std::span<const Subfile> subfiles) {
   return out;
 }
 
-// A sound file is walked twice: once to count and check, once to copy, so
-// nothing is reserved on a false count.
 std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes) {
-  const int32_t count = AdpRecordCount(bytes);
-  if (count < 0) return std::nullopt;
+  const std::optional<std::vector<AdpRecordView>> records = AdpRecords(bytes);
+  if (!records) return std::nullopt;
+  return SubfilesOf(*records);
+}
+
+// A count the bytes cannot hold is refused before anything is reserved, so
+// a false one reserves at most a view per 13 bytes, less than twice the
+// bytes themselves.
+std::optional<std::vector<AdpRecordView>> AdpRecords(std::string_view bytes) {
+  std::vector<AdpRecordView> records;
+  if (bytes.size() < kHeaderSize) return std::nullopt;
+  const int32_t count = adp_detail::Int32At(bytes, 0);
+  if (count < 1 || static_cast<std::size_t>(count) > (bytes.size() - kHeaderSize) / (kRecordHeaderSize + 1)) {
+    return std::nullopt;
+  }
+  records.reserve(static_cast<std::size_t>(count));
+  const auto keep = [&records](const AdpRecordView& record) { records.push_back(record); };
+  if (ForEachAdpRecord(bytes, keep) < 0) return std::nullopt;
+  return records;
+}
+
+std::vector<Subfile> SubfilesOf(std::span<const AdpRecordView> records) {
   std::vector<Subfile> subfiles;
-  subfiles.reserve(static_cast<std::size_t>(count));
-  ForEachAdpRecord(bytes, [&subfiles](const AdpRecordView& record) {
+  subfiles.reserve(records.size());
+  for (const AdpRecordView& record : records) {
     subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), StoredMoveType(record.move_type),
                         record.index, std::string(record.text)});
-  });
+  }
   return subfiles;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/adp_records.h"
 #include "document/subfile.h"
 
 namespace kestrum {
@@ -18,6 +19,13 @@ std::string EncodeAdp(std::span<const Subfile> subfiles);
 // Empty when the bytes are not a sound .adp document: a count below 1, a
 // negative Length or one beyond the end, a text without its terminating NUL.
 std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes);
+
+// The records of sound bytes as views into them, found in one walk; empty
+// as DecodeAdp is.
+std::optional<std::vector<AdpRecordView>> AdpRecords(std::string_view bytes);
+
+// Subfiles of their own with the records' values.
+std::vector<Subfile> SubfilesOf(std::span<const AdpRecordView> records);
 
 // False when the first adp::kStartSize bytes cannot begin a sound
 // file of at most max_size bytes: too short, a count below 1 or more records

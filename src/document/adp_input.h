@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "document/adp_document.h"
 #include "document/subfile.h"
 #include "files/input_file.h"
 
 namespace kestrum {
 
-// The bytes of a sound document: a regular file up to the size it had when
-// opened, however it grows; anything else (a pipe) up to stream_limit bytes,
-// kTooLong beyond. kRefused when it cannot be read or is not sound.
-InputStatus ReadAdpBytesFrom(InputFile& input, std::size_t stream_limit, std::string& bytes);
+// A sound document, its bytes read into one block: a regular file up to the
+// size it had when opened, however it grows; anything else (a pipe) up to
+// stream_limit bytes, kTooLong beyond. kRefused when it cannot be read or is
+// not sound.
+InputStatus ReadAdpDocumentFrom(InputFile& input, std::size_t stream_limit,
+                                AdpDocument& document);
 
 // The same reading giving the subfiles.
 InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,

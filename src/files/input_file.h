@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kestrum {
@@ -37,6 +38,9 @@ class InputFile {
   // error. The string grows as the bytes arrive, by doubling or to what the
   // caller reserved, so a stream's limit is never allocated up front.
   bool ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul = false);
+  // Reads into room until it is full or the input ends, writing nothing else
+  // there first; the number of bytes read, empty on a read error.
+  std::optional<std::size_t> ReadUpTo(std::span<char> room);
 
  private:
   InputFile(int descriptor, bool owned, std::optional<std::uint64_t> regular_size);

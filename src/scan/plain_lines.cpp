@@ -90,7 +90,7 @@ std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
 
 }  // namespace
 
-std::optional<PlainPositions> PlainLinePositions(const char* text) {
+std::optional<PlainPositions> PlainLinePositions(std::string_view text) {
   const ScanInput input(text);
   std::vector<int32_t> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
@@ -103,7 +103,7 @@ std::optional<PlainPositions> PlainLinePositions(const char* text) {
   return PlainPositions{std::move(positions), *left_over};
 }
 
-std::optional<std::size_t> PlainLineCount(const char* text) {
+std::optional<std::size_t> PlainLineCount(std::string_view text) {
   std::size_t count = 0;
   const auto keep = [&count](const unsigned char*, const unsigned char*, bool) { ++count; };
   if (!WalkPlainLines(ScanInput(text), keep)) return std::nullopt;

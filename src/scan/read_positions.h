@@ -2,26 +2,27 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "scan/positions.h"
 #include "scan/token_list.h"
 
 namespace kestrum {
 
-// The positions of the text up to its first NUL.
-Positions ReadPositions(const std::string& text, PositionReading reading);
+// Each takes the text up to its first NUL or its end, whichever comes first.
 
-// How many positions the text up to its first NUL holds, however they are read.
-std::size_t CountPositions(const char* text);
+// The positions of the text.
+Positions ReadPositions(std::string_view text, PositionReading reading);
 
-// The tokens of the text up to its first NUL, in a table each thread keeps
-// for every scan (it is far too big for the stack). Valid until the thread's
-// next scan.
-const TokenList& ScanTokens(const std::string& text);
+// How many positions the text holds, however they are read.
+std::size_t CountPositions(std::string_view text);
+
+// The tokens of the text, in a table each thread keeps for every scan (it is
+// far too big for the stack). Valid until the thread's next scan.
+const TokenList& ScanTokens(std::string_view text);
 
 // Whether the text holds more tokens than a scan keeps, as ReadPositions
 // tells in Positions::cut, found by a scan of its own.
-bool HoldsMoreTokens(const std::string& text);
+bool HoldsMoreTokens(std::string_view text);
 
 }  // namespace kestrum

@@ -53,7 +53,7 @@ void StoreToken(TokenList& list, const ScanInput& input, MatchKind kind) {
 
 }  // namespace
 
-void ScanText(TokenList& list, const char* text) {
+void ScanText(TokenList& list, std::string_view text) {
   const ScanInput input(text);
   TokenMatcher matcher(input);
   while (list.pos < input.Length() && list.count < kMaxTokens) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kestrum {
 
@@ -21,11 +22,12 @@ struct TokenList {
 // Resets the cursor and the count; the slots are not wiped.
 void Clear(TokenList& list);
 
-// Appends the tokens of the NUL-terminated text to a cleared list. Stops when
+// Appends the tokens of the text, up to its first NUL or its end, to a
+// cleared list. Stops when
 // kMaxTokens are stored; a token longer than kTextSlotSize - 1 characters is cut
 // (a cut whitespace run keeps an LF when it held one). Of a text longer than
 // INT32_MAX characters only the first INT32_MAX are scanned.
-void ScanText(TokenList& list, const char* text);
+void ScanText(TokenList& list, std::string_view text);
 
 int32_t TokenCount(const TokenList& list);
 const char* TokenKind(const TokenList& list, int32_t i);

@@ -83,4 +83,16 @@ bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul)
   return true;
 }
 
+std::optional<std::size_t> InputFile::ReadUpTo(std::span<char> room) {
+  std::size_t filled = 0;
+  while (filled < room.size()) {
+    const ssize_t got = read(descriptor_, room.data() + filled, room.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
+}
+
 }  // namespace kestrum
