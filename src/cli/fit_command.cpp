@@ -39,44 +39,76 @@ int FitDataText(const FitArgs& args) {
                   args.output);
 }
 
-// Every subfile in its place, one plot each in one document, or one block
-// each; a subfile without enough data is reported there and the rest go on.
-template <typename FitSubfile>
-int PrintEverySubfile(std::span<const AdpRecordView> subfiles, const OutputOptions& output,
-                      FitSubfile fit) {
+// The fits of a document's subfiles, each with the move it is asked for.
+class SubfileFits {
+ public:
+  explicit SubfileFits(const FitArgs& args) : args_(args) {}
+
+  // The --move choice, or the one the subfile stores.
+  MoveChoice ChoiceFor(const AdpRecordView& subfile) const {
+    return args_.move.value_or(MoveChoice{false, StoredMoveType(subfile.move_type)});
+  }
+
+  // The fit, its warning headed by the subfile's number when one is given.
+  std::optional<FitReport> Fit(const AdpRecordView& subfile,
+                               std::optional<std::size_t> number) const {
+    return FitPositions(ReadWithWarning(subfile.text, args_.reading, number), ChoiceFor(subfile),
+                        args_.output.axis, args_.options);
+  }
+
+ private:
+  const FitArgs& args_;
+};
+
+// One panel each, written as each fit is made: the header's height comes
+// first, from whether each subfile has enough data, which its count of
+// positions tells without a fit.
+int PrintSvgOfEverySubfile(std::span<const AdpRecordView> subfiles, const SubfileFits& fits) {
+  double height = 0;
+  for (const AdpRecordView& subfile : subfiles) {
+    height += SvgPanelHeight(GivesReport(CountPositions(subfile.text), fits.ChoiceFor(subfile)));
+  }
+  SvgWriter svg(height, Print);
   int status = kExitOk;
-  std::vector<FitPlot> plots;
-  std::string block;  // one buffer for every block
   for (std::size_t i = 0; i < subfiles.size(); ++i) {
-    const std::optional<FitReport> report = fit(subfiles[i], i);
-    if (!report) status = kExitMoreData;
-    if (output.format != OutputFormat::kSvg) {
-      block.clear();
-      AppendSubfileBlock(block, i, report, output);
-      Print(block);
-    } else if (report) {
-      plots.push_back(PlotOfFit(report->positions, report->result, '.', SubfileHeading(i)));
+    const std::optional<FitReport> report = fits.Fit(subfiles[i], i);
+    if (report) {
+      svg.Add(PlotOfFit(report->positions, report->result, '.', SubfileHeading(i)));
     } else {
-      plots.push_back(TitleOnlyPlot(SubfileHeading(i) + ": " + std::string(kMoreDataNeeded)));
+      status = kExitMoreData;
+      svg.Add(TitleOnlyPlot(SubfileHeading(i) + ": " + std::string(kMoreDataNeeded)));
     }
   }
-  if (output.format == OutputFormat::kSvg) WriteSvg(plots, Print);
+  svg.Close();
+  return status;
+}
+
+// Every subfile in its place, one block each, or one plot each in one
+// document; a subfile without enough data is reported there and the rest go on.
+int PrintEverySubfile(std::span<const AdpRecordView> subfiles, const OutputOptions& output,
+                      const SubfileFits& fits) {
+  if (output.format == OutputFormat::kSvg) return PrintSvgOfEverySubfile(subfiles, fits);
+  int status = kExitOk;
+  std::string block;  // one buffer for every block
+  for (std::size_t i = 0; i < subfiles.size(); ++i) {
+    const std::optional<FitReport> report = fits.Fit(subfiles[i], i);
+    if (!report) status = kExitMoreData;
+    block.clear();
+    AppendSubfileBlock(block, i, report, output);
+    Print(block);
+  }
   return status;
 }
 
 int FitDocument(const FitArgs& args) {
   const std::optional<AdpDocument> document = LoadDocument(args.file);
   if (!document) return kExitFailure;
-  const auto fit = [&](const AdpRecordView& subfile, std::optional<std::size_t> number) {
-    const MoveChoice stored{false, StoredMoveType(subfile.move_type)};
-    return FitPositions(ReadWithWarning(subfile.text, args.reading, number),
-                        args.move.value_or(stored), args.output.axis, args.options);
-  };
+  const SubfileFits fits(args);
   if (args.subfile) {
     const AdpRecordView* subfile = SubfileAt(document->Records(), *args.subfile, args.file);
-    return subfile ? PrintFit(fit(*subfile, std::nullopt), args.output) : kExitFailure;
+    return subfile ? PrintFit(fits.Fit(*subfile, std::nullopt), args.output) : kExitFailure;
   }
-  return PrintEverySubfile(document->Records(), args.output, fit);
+  return PrintEverySubfile(document->Records(), args.output, fits);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "cli/fit_report.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "motion/motion_fit.h"
 
 namespace kestrum::cli {
 
@@ -11,6 +14,12 @@ std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice,
                        : FitAndDescribe(positions, choice.move, axis, '.', options);
   if (!result) return std::nullopt;
   return FitReport{std::move(positions), std::move(*result)};
+}
+
+bool GivesReport(std::size_t count, MoveChoice choice) {
+  if (!choice.pick_best) return HasEnoughData(count, choice.move);
+  constexpr MoveType kMoves[] = {MoveType::kConstant, MoveType::kAccelerated, MoveType::kFrictioned};
+  return std::ranges::any_of(kMoves, [count](MoveType move) { return HasEnoughData(count, move); });
 }
 
 }  // namespace kestrum::cli

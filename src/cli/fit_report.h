@@ -1,6 +1,7 @@
 // One fit as the command line reports it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -25,5 +26,9 @@ struct FitReport {
 // Empty when there is not enough data (for any of the three under pick_best).
 std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice,
                                       std::string_view axis, const FitOptions& options);
+
+// Whether FitPositions gives a report for that many positions, told without
+// fitting them.
+bool GivesReport(std::size_t count, MoveChoice choice);
 
 }  // namespace kestrum::cli

@@ -21,18 +21,20 @@ constexpr std::array<bool, 256> kStandsAsItIs = [] {
 bool StandsAsItIs(char c) { return kStandsAsItIs[static_cast<unsigned char>(c)]; }
 
 // The text quoted at out, which has room for twice its size and two; null
-// at a byte other than printable ASCII and line breaks.
+// at a byte other than printable ASCII and line breaks. The runs between
+// line breaks go in whole.
 char* WriteQuoted(char* out, std::string_view text) {
   *out++ = '"';
-  for (const char c : text) {
-    if (StandsAsItIs(c)) {
-      *out++ = c;
-    } else if (c == '\r' || c == '\n') {
-      *out++ = '\\';
-      *out++ = c == '\r' ? 'r' : 'n';
-    } else {
-      return nullptr;
-    }
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (;;) {
+    const char* const run_end = std::find_if_not(at, end, StandsAsItIs);
+    out = std::copy(at, run_end, out);
+    if (run_end == end) break;
+    if (*run_end != '\r' && *run_end != '\n') return nullptr;
+    *out++ = '\\';
+    *out++ = *run_end == '\r' ? 'r' : 'n';
+    at = run_end + 1;
   }
   *out++ = '"';
   return out;
@@ -63,6 +65,11 @@ char* WriteJsonNumber(char* out, double value) { return WriteReal(out, value, '.
 
 void AppendJsonNumber(std::string& out, float value) {
   AppendWritten(out, kMaxRealChars, [value](char* end) { return WriteJsonNumber(end, value); });
+}
+
+// A result whose text the fit has already written in the general real format.
+void AppendJsonNumber(std::string& out, float value, std::string_view text) {
+  out.append(std::isfinite(value) ? text : "null");
 }
 
 template <typename T>
@@ -103,11 +110,11 @@ void AppendJson(std::string& out, const FitReport& report, std::string_view axis
   out += ",\"method\":";
   AppendJsonString(out, FitMethodName(result.method));
   out += ",\"velocity\":";
-  AppendJsonNumber(out, result.chosen.velocity);
+  AppendJsonNumber(out, result.chosen.velocity, result.shown.velocity);
   out += ",\"friction\":";
-  AppendJsonNumber(out, result.chosen.friction);
+  AppendJsonNumber(out, result.chosen.friction, result.shown.friction);
   out += ",\"accel\":";
-  AppendJsonNumber(out, result.chosen.accel);
+  AppendJsonNumber(out, result.chosen.accel, result.shown.accel);
   out += ",\"deviation\":";
   AppendJsonNumber(out, result.deviation);
   out += ",\"code\":";

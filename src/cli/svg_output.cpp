@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "text/real_format.h"
 #include "text/two_decimals.h"
@@ -28,11 +29,13 @@ constexpr std::string_view kPlotArea = R"(x="80" y="40" width="540" height="270"
 // within their ranges; the clip hides them either way.
 constexpr double kFarOutside = 10000;
 
-// The text is gathered in pieces of this size, which go out as each fills:
-// a few pages, kept mapped.
+// The text goes out in pieces of this size as each fills: a few pages, kept
+// mapped from one piece to the next.
 constexpr std::size_t kPieceSize = std::size_t{1} << 16;
-// Room after a full piece for the rest of the element that filled it.
-constexpr std::size_t kPieceSlack = std::size_t{1} << 12;
+// The most one element writes apart from a title: four numbers and its
+// fixed text.
+constexpr std::size_t kElementRoom = 4 * kMaxTwoDecimalsChars + 256;
+constexpr int kMaxIndexChars = 20;
 
 // Maps [low, high] onto [from, to].
 struct Scale {
@@ -45,15 +48,31 @@ struct Scale {
   }
 };
 
-// The document's text, written straight into a buffer that is handed on
-// whenever an element leaves it full.
+// The document's text, written straight into a buffer an element at a time:
+// each element is given room for its whole text at once and then written
+// without a check per piece. The buffer is handed on whenever an element
+// leaves it full.
 class SvgText {
  public:
-  explicit SvgText(const std::function<void(std::string_view)>& put)
-      : put_(put), buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)), end_(buffer_.get()) {}
+  explicit SvgText(std::function<void(std::string_view)> put)
+      : put_(std::move(put)),
+        buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)),
+        end_(buffer_.get()) {}
 
+  // Where an element of at most kElementRoom characters is written.
+  char* Room() {
+    if (kCapacity - Size() < kElementRoom) Flush();
+    return end_;
+  }
+  // Keeps what was written at Room() up to end.
+  void Commit(char* end) {
+    end_ = end;
+    if (Size() >= kPieceSize) Flush();
+  }
+
+  // A text of any length, such as a title.
   void Append(std::string_view text) {
-    if (text.size() > Room()) {
+    if (text.size() > kCapacity - Size()) {
       Flush();
       if (text.size() > kCapacity) {
         put_(text);
@@ -63,217 +82,206 @@ class SvgText {
     std::memcpy(end_, text.data(), text.size());
     end_ += text.size();
   }
-  void AppendNumber(double value) {
-    if (Room() < kMaxTwoDecimalsChars) Flush();
-    end_ = WriteTwoDecimals(end_, value);
-  }
-  // In the general real format, as the window labels its axes.
-  void AppendReal(double value) {
-    if (Room() < kMaxRealChars) Flush();
-    end_ = WriteReal(end_, value, '.');
-  }
-  void AppendCount(std::size_t value) {
-    if (Room() < kMaxCountChars) Flush();
-    end_ = std::to_chars(end_, end_ + kMaxCountChars, value).ptr;
-  }
-
-  // Called after each element.
-  void EndElement() {
-    if (static_cast<std::size_t>(end_ - buffer_.get()) >= kPieceSize) Flush();
-  }
 
   void Flush() {
-    put_({buffer_.get(), static_cast<std::size_t>(end_ - buffer_.get())});
+    put_({buffer_.get(), Size()});
     end_ = buffer_.get();
   }
 
  private:
-  static constexpr std::size_t kCapacity = kPieceSize + kPieceSlack;
-  static constexpr int kMaxCountChars = 20;
+  static constexpr std::size_t kCapacity = kPieceSize + kElementRoom;
 
-  std::size_t Room() const {
-    return kCapacity - static_cast<std::size_t>(end_ - buffer_.get());
-  }
+  std::size_t Size() const { return static_cast<std::size_t>(end_ - buffer_.get()); }
 
-  const std::function<void(std::string_view)>& put_;
+  std::function<void(std::string_view)> put_;
   std::unique_ptr<char[]> buffer_;
   char* end_;
 };
 
-void OpenText(SvgText& out, double x, double y, std::string_view anchor,
-              std::string_view extra = {}) {
-  out.Append("<text x=\"");
-  out.AppendNumber(x);
-  out.Append("\" y=\"");
-  out.AppendNumber(y);
-  out.Append("\" text-anchor=\"");
-  out.Append(anchor);
-  out.Append("\"");
-  out.Append(extra);
-  out.Append(">");
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
-void CloseText(SvgText& out) {
-  out.Append("</text>\n");
-  out.EndElement();
+char* PutIndex(char* out, std::size_t index) {
+  return std::to_chars(out, out + kMaxIndexChars, index).ptr;
 }
 
-void AppendText(SvgText& out, double x, double y, std::string_view anchor, std::string_view text,
+char* PutTextStart(char* out, double x, double y, std::string_view anchor,
+                   std::string_view extra = {}) {
+  out = Put(out, "<text x=\"");
+  out = WriteTwoDecimals(out, x);
+  out = Put(out, "\" y=\"");
+  out = WriteTwoDecimals(out, y);
+  out = Put(out, "\" text-anchor=\"");
+  out = Put(out, anchor);
+  out = Put(out, "\"");
+  out = Put(out, extra);
+  return Put(out, ">");
+}
+
+void AppendText(SvgText& svg, double x, double y, std::string_view anchor, std::string_view text,
                 std::string_view extra = {}) {
-  OpenText(out, x, y, anchor, extra);
-  out.Append(text);
-  CloseText(out);
+  svg.Commit(PutTextStart(svg.Room(), x, y, anchor, extra));
+  svg.Append(text);
+  svg.Commit(Put(svg.Room(), "</text>\n"));
 }
 
-void AppendTickLabel(SvgText& out, double x, double y, std::string_view anchor, double tick) {
-  OpenText(out, x, y, anchor);
-  out.AppendReal(tick);
-  CloseText(out);
+// A tick's label in the general real format, as the window shows it.
+void AppendTickLabel(SvgText& svg, double x, double y, std::string_view anchor, double tick) {
+  char* out = PutTextStart(svg.Room(), x, y, anchor);
+  out = WriteReal(out, tick, '.');
+  svg.Commit(Put(out, "</text>\n"));
 }
 
-void AppendLine(SvgText& out, double x1, double y1, double x2, double y2) {
-  out.Append("<line x1=\"");
-  out.AppendNumber(x1);
-  out.Append("\" y1=\"");
-  out.AppendNumber(y1);
-  out.Append("\" x2=\"");
-  out.AppendNumber(x2);
-  out.Append("\" y2=\"");
-  out.AppendNumber(y2);
-  out.Append("\" stroke=\"black\"/>\n");
-  out.EndElement();
+void AppendLine(SvgText& svg, double x1, double y1, double x2, double y2) {
+  char* out = Put(svg.Room(), "<line x1=\"");
+  out = WriteTwoDecimals(out, x1);
+  out = Put(out, "\" y1=\"");
+  out = WriteTwoDecimals(out, y1);
+  out = Put(out, "\" x2=\"");
+  out = WriteTwoDecimals(out, x2);
+  out = Put(out, "\" y2=\"");
+  out = WriteTwoDecimals(out, y2);
+  svg.Commit(Put(out, "\" stroke=\"black\"/>\n"));
 }
 
-void AppendAxes(SvgText& out, const FitPlot& plot, const Scale& x, const Scale& y) {
-  AppendLine(out, kLeft, kBottom, kRight, kBottom);
-  AppendLine(out, kLeft, kTop, kLeft, kBottom);
+void AppendAxes(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale& y) {
+  AppendLine(svg, kLeft, kBottom, kRight, kBottom);
+  AppendLine(svg, kLeft, kTop, kLeft, kBottom);
   for (const double tick : plot.steps.ticks) {
-    AppendLine(out, x(tick), kBottom, x(tick), kBottom + 5);
-    AppendTickLabel(out, x(tick), kBottom + 18, "middle", tick);
+    AppendLine(svg, x(tick), kBottom, x(tick), kBottom + 5);
+    AppendTickLabel(svg, x(tick), kBottom + 18, "middle", tick);
   }
   for (const double tick : plot.positions.ticks) {
-    AppendLine(out, kLeft - 5, y(tick), kLeft, y(tick));
-    AppendTickLabel(out, kLeft - 8, y(tick) + 4, "end", tick);
+    AppendLine(svg, kLeft - 5, y(tick), kLeft, y(tick));
+    AppendTickLabel(svg, kLeft - 8, y(tick) + 4, "end", tick);
   }
-  AppendText(out, (kLeft + kRight) / 2, kBottom + 38, "middle", "step");
-  AppendText(out, 16, (kTop + kBottom) / 2, "middle", "position",
+  AppendText(svg, (kLeft + kRight) / 2, kBottom + 38, "middle", "step");
+  AppendText(svg, 16, (kTop + kBottom) / 2, "middle", "position",
              R"svg( transform="rotate(-90 16 175)")svg");
 }
 
-void AppendMarkers(SvgText& out, const FitPlot& plot, const Scale& x, const Scale& y) {
+void AppendMarkers(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale& y) {
   for (std::size_t k = 0; k < plot.recorded.size(); ++k) {
-    out.Append("<circle cx=\"");
-    out.AppendNumber(x(static_cast<double>(k)));
-    out.Append("\" cy=\"");
-    out.AppendNumber(y(plot.recorded[k]));
-    out.Append("\" r=\"3\" class=\"recorded\" fill=\"none\" stroke=\"#1f5fbf\"/>\n");
-    out.EndElement();
+    char* out = Put(svg.Room(), "<circle cx=\"");
+    out = WriteTwoDecimals(out, x(static_cast<double>(k)));
+    out = Put(out, "\" cy=\"");
+    out = WriteTwoDecimals(out, y(plot.recorded[k]));
+    svg.Commit(Put(out, "\" r=\"3\" class=\"recorded\" fill=\"none\" stroke=\"#1f5fbf\"/>\n"));
   }
 }
 
-// One polyline per run of finite replayed positions. A polyline's points
-// are one attribute, so a long one goes out in the middle of its element.
-void AppendReplay(SvgText& out, const FitPlot& plot, const Scale& x, const Scale& y,
+// One polyline per run of finite replayed positions. Its points are one
+// attribute, so a long one is written, and may go out, a point at a time.
+void AppendReplay(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale& y,
                   std::size_t index) {
   bool open = false;
   for (std::size_t k = 0; k < plot.replay.size(); ++k) {
     const double value = plot.replay[k];
+    char* out = svg.Room();
     if (!std::isfinite(value)) {
-      if (open) out.Append("\"/>\n");
+      if (open) out = Put(out, "\"/>\n");
       open = false;
-      continue;
-    }
-    if (open) {
-      out.Append(" ");
     } else {
-      out.Append("<polyline fill=\"none\" stroke=\"#c03020\" clip-path=\"url(#plot");
-      out.AppendCount(index);
-      out.Append(")\" points=\"");
+      if (open) {
+        out = Put(out, " ");
+      } else {
+        out = Put(out, "<polyline fill=\"none\" stroke=\"#c03020\" clip-path=\"url(#plot");
+        out = PutIndex(out, index);
+        out = Put(out, ")\" points=\"");
+      }
+      open = true;
+      out = WriteTwoDecimals(out, x(static_cast<double>(k)));
+      out = Put(out, ",");
+      out = WriteTwoDecimals(out, std::clamp(y(value), kTop - kFarOutside, kBottom + kFarOutside));
     }
-    open = true;
-    out.AppendNumber(x(static_cast<double>(k)));
-    out.Append(",");
-    out.AppendNumber(std::clamp(y(value), kTop - kFarOutside, kBottom + kFarOutside));
-    out.EndElement();
+    svg.Commit(out);
   }
-  if (open) out.Append("\"/>\n");
+  if (open) svg.Commit(Put(svg.Room(), "\"/>\n"));
 }
 
-void AppendLegend(SvgText& out) {
-  out.Append(R"(<circle cx="486" cy="20" r="3" fill="none" stroke="#1f5fbf"/>)");
-  out.Append("\n");
-  AppendText(out, 494, 24, "start", "recorded");
-  out.Append(R"(<line x1="556" y1="20" x2="576" y2="20" stroke="#c03020"/>)");
-  out.Append("\n");
-  AppendText(out, 580, 24, "start", "replay");
+void AppendLegend(SvgText& svg) {
+  svg.Commit(Put(svg.Room(), "<circle cx=\"486\" cy=\"20\" r=\"3\" fill=\"none\" stroke=\"#1f5fbf\"/>\n"));
+  AppendText(svg, 494, 24, "start", "recorded");
+  svg.Commit(Put(svg.Room(), "<line x1=\"556\" y1=\"20\" x2=\"576\" y2=\"20\" stroke=\"#c03020\"/>\n"));
+  AppendText(svg, 580, 24, "start", "replay");
 }
 
-void AppendPanel(SvgText& out, const FitPlot& plot, std::size_t index, double top) {
-  out.Append("<g transform=\"translate(0 ");
-  out.AppendNumber(top);
-  out.Append(")\">\n");
-  AppendText(out, 20, 24, "start", plot.title);
+void AppendPanel(SvgText& svg, const FitPlot& plot, std::size_t index, double top) {
+  char* out = Put(svg.Room(), "<g transform=\"translate(0 ");
+  out = WriteTwoDecimals(out, top);
+  svg.Commit(Put(out, ")\">\n"));
+  AppendText(svg, 20, 24, "start", plot.title);
   if (!plot.recorded.empty()) {
-    AppendLegend(out);
+    AppendLegend(svg);
     const Scale x{plot.steps.low, plot.steps.high, kLeft, kRight};
     const Scale y{plot.positions.low, plot.positions.high, kBottom, kTop};
-    out.Append("<clipPath id=\"plot");
-    out.AppendCount(index);
-    out.Append("\"><rect ");
-    out.Append(kPlotArea);
-    out.Append("/></clipPath>\n");
-    AppendAxes(out, plot, x, y);
-    AppendReplay(out, plot, x, y, index);
-    AppendMarkers(out, plot, x, y);
+    out = Put(svg.Room(), "<clipPath id=\"plot");
+    out = PutIndex(out, index);
+    out = Put(out, "\"><rect ");
+    out = Put(out, kPlotArea);
+    svg.Commit(Put(out, "/></clipPath>\n"));
+    AppendAxes(svg, plot, x, y);
+    AppendReplay(svg, plot, x, y, index);
+    AppendMarkers(svg, plot, x, y);
   }
-  out.Append("</g>\n");
-  out.EndElement();
+  svg.Commit(Put(svg.Room(), "</g>\n"));
 }
 
-double PanelHeight(const FitPlot& plot) {
-  return plot.recorded.empty() ? kTitleOnlyHeight : kPanelHeight;
-}
-
-void AppendHeader(SvgText& out, double height) {
-  out.Append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  out.Append(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")");
-  out.Append(kWidth);
-  out.Append("\" height=\"");
-  out.AppendNumber(height);
-  out.Append("\" viewBox=\"0 0 ");
-  out.Append(kWidth);
-  out.Append(" ");
-  out.AppendNumber(height);
-  out.Append("\" font-family=\"sans-serif\" font-size=\"12\">\n");
-  out.Append("<rect width=\"");
-  out.Append(kWidth);
-  out.Append("\" height=\"");
-  out.AppendNumber(height);
-  out.Append("\" fill=\"white\"/>\n");
+void AppendHeader(SvgText& svg, double height) {
+  char* out = Put(svg.Room(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  out = Put(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+  out = Put(out, kWidth);
+  out = Put(out, "\" height=\"");
+  out = WriteTwoDecimals(out, height);
+  out = Put(out, "\" viewBox=\"0 0 ");
+  out = Put(out, kWidth);
+  out = Put(out, " ");
+  out = WriteTwoDecimals(out, height);
+  out = Put(out, "\" font-family=\"sans-serif\" font-size=\"12\">\n");
+  out = Put(out, "<rect width=\"");
+  out = Put(out, kWidth);
+  out = Put(out, "\" height=\"");
+  out = WriteTwoDecimals(out, height);
+  svg.Commit(Put(out, "\" fill=\"white\"/>\n"));
 }
 
 }  // namespace
 
-// The header holds the height of all the panels, which their plots tell
-// before any is written.
-void WriteSvg(const std::vector<FitPlot>& plots,
-              const std::function<void(std::string_view)>& put) {
-  double height = 0;
-  for (const FitPlot& plot : plots) height += PanelHeight(plot);
-  SvgText out(put);
-  AppendHeader(out, height);
-  double top = 0;
-  for (std::size_t i = 0; i < plots.size(); ++i) {
-    AppendPanel(out, plots[i], i, top);
-    top += PanelHeight(plots[i]);
-  }
-  out.Append("</svg>\n");
-  out.Flush();
+class SvgWriter::Text : public SvgText {
+ public:
+  using SvgText::SvgText;
+};
+
+double SvgPanelHeight(bool with_positions) {
+  return with_positions ? kPanelHeight : kTitleOnlyHeight;
+}
+
+SvgWriter::SvgWriter(double height, std::function<void(std::string_view)> put)
+    : text_(std::make_unique<Text>(std::move(put))) {
+  AppendHeader(*text_, height);
+}
+
+SvgWriter::~SvgWriter() = default;
+
+void SvgWriter::Add(const FitPlot& plot) {
+  AppendPanel(*text_, plot, panels_++, top_);
+  top_ += SvgPanelHeight(!plot.recorded.empty());
+}
+
+void SvgWriter::Close() {
+  text_->Commit(Put(text_->Room(), "</svg>\n"));
+  text_->Flush();
 }
 
 std::string SvgOutput(const std::vector<FitPlot>& plots) {
+  double height = 0;
+  for (const FitPlot& plot : plots) height += SvgPanelHeight(!plot.recorded.empty());
   std::string document;
-  WriteSvg(plots, [&document](std::string_view piece) { document.append(piece); });
+  SvgWriter svg(height, [&document](std::string_view piece) { document.append(piece); });
+  for (const FitPlot& plot : plots) svg.Add(plot);
+  svg.Close();
   return document;
 }
 

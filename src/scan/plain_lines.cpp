@@ -17,26 +17,30 @@ constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
 bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 
+// The list keeps only a number's first kTextSlotSize - 1 digits, and Int
+// reads those.
+constexpr std::ptrdiff_t kKeptDigits = kTextSlotSize - 1;
+
 // The bytes still to read, as pointers: the per-byte loops here are the
 // whole cost of reading most documents.
 struct Cursor {
+  const unsigned char* begin;
   const unsigned char* at;
   const unsigned char* end;
 };
 
-// A digit run is one number token whatever its length.
-void SkipDigits(const ScanInput& input, Cursor& cursor) {
-  const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
-  cursor.at = begin + input.EndOfRun(static_cast<int32_t>(cursor.at - begin), scan_detail::kDigit);
-}
-
-// The list keeps only a number's first kTextSlotSize - 1 digits, and Int
-// reads those.
-uint32_t KeptValue(const unsigned char* digits, const unsigned char* end) {
-  const unsigned char* kept_end =
-      digits + std::min<std::ptrdiff_t>(kTextSlotSize - 1, end - digits);
+// A digit run is one number token whatever its length; its value is read on
+// the way. A run longer than a slot goes on a word at a time.
+uint32_t ReadNumber(const ScanInput& input, Cursor& cursor) {
+  const unsigned char* kept_end = cursor.at + std::min(kKeptDigits, cursor.end - cursor.at);
   uint32_t value = 0;
-  for (; digits < kept_end; ++digits) value = value * 10u + static_cast<uint32_t>(*digits - '0');
+  for (; cursor.at < kept_end && IsDigit(*cursor.at); ++cursor.at) {
+    value = value * 10u + static_cast<uint32_t>(*cursor.at - '0');
+  }
+  if (cursor.at == kept_end && cursor.at < cursor.end && IsDigit(*cursor.at)) {
+    const auto from = static_cast<int32_t>(cursor.at - cursor.begin);
+    cursor.at = cursor.begin + input.EndOfRun(from, scan_detail::kDigit);
+  }
   return value;
 }
 
@@ -59,20 +63,20 @@ enum class NumberPlace { kKept, kNegated, kLeft };
 // Every plain byte may follow any token, so a token ends where its run ends.
 // With a token's kind standing for what its text contains (only a minus sign
 // holds a "-", only a line break run an LF), the extraction rules come down
-// to the place the next number would take. Hands each kept number's digits,
-// and whether it is negated, to keep; whether tokens are left over, or empty
-// for a text that is not plain.
+// to the place the next number would take. Hands each kept number's value to
+// keep; whether tokens are left over, or empty for a text that is not plain.
 template <typename Keep>
 std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
   const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
-  Cursor cursor{begin, begin + input.Length()};
+  Cursor cursor{begin, begin, begin + input.Length()};
   NumberPlace place = NumberPlace::kKept;
   for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
     const unsigned char c = *cursor.at;
     if (IsDigit(c)) {
-      const unsigned char* digits = cursor.at;
-      SkipDigits(input, cursor);
-      if (place != NumberPlace::kLeft) keep(digits, cursor.at, place == NumberPlace::kNegated);
+      const uint32_t value = ReadNumber(input, cursor);
+      if (place != NumberPlace::kLeft) {
+        keep(place == NumberPlace::kNegated ? Negated(value) : static_cast<int32_t>(value));
+      }
       place = NumberPlace::kLeft;
     } else if (IsBreak(c)) {
       place = ReadBreaks(cursor) ? NumberPlace::kKept : NumberPlace::kLeft;
@@ -92,21 +96,17 @@ std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
 
 std::optional<PlainPositions> PlainLinePositions(std::string_view text) {
   const ScanInput input(text);
-  std::vector<int32_t> positions;
+  std::vector<double> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
-  const std::optional<bool> left_over = WalkPlainLines(
-      input, [&positions](const unsigned char* digits, const unsigned char* end, bool negated) {
-        const uint32_t value = KeptValue(digits, end);
-        positions.push_back(negated ? Negated(value) : static_cast<int32_t>(value));
-      });
+  const std::optional<bool> left_over =
+      WalkPlainLines(input, [&positions](int32_t value) { positions.push_back(value); });
   if (!left_over) return std::nullopt;
   return PlainPositions{std::move(positions), *left_over};
 }
 
 std::optional<std::size_t> PlainLineCount(std::string_view text) {
   std::size_t count = 0;
-  const auto keep = [&count](const unsigned char*, const unsigned char*, bool) { ++count; };
-  if (!WalkPlainLines(ScanInput(text), keep)) return std::nullopt;
+  if (!WalkPlainLines(ScanInput(text), [&count](int32_t) { ++count; })) return std::nullopt;
   return count;
 }
 

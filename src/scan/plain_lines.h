@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace kestrum {
 
 struct PlainPositions {
-  std::vector<int32_t> positions;
+  std::vector<double> positions;  // whole, as Positions holds them
   bool tokens_left_over;  // beyond those a list keeps
 };
 

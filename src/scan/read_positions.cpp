@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "scan/extract_positions.h"
 #include "scan/plain_lines.h"
@@ -40,7 +41,7 @@ Positions ReadPositions(std::string_view text, PositionReading reading) {
   Positions positions{reading, {}, false};
   if (reading == PositionReading::kWholePixels) {
     if (std::optional<PlainPositions> plain = PlainLinePositions(text)) {
-      positions.values.assign(plain->positions.begin(), plain->positions.end());
+      positions.values = std::move(plain->positions);
       positions.cut = plain->tokens_left_over;
       return positions;
     }

@@ -39,8 +39,8 @@ void ExpectSamePositions(const std::string& text) {
   ASSERT_TRUE(plain) << Escaped(text);
   const std::vector<int32_t> full =
       AsWhole(ExtractPositions(ScanTokens(text), PositionReading::kWholePixels));
-  ASSERT_EQ(plain->positions, full) << Escaped(text);
-  ASSERT_EQ(plain->positions, ReferencePositions(text)) << Escaped(text);
+  ASSERT_EQ(AsWhole(plain->positions), full) << Escaped(text);
+  ASSERT_EQ(AsWhole(plain->positions), ReferencePositions(text)) << Escaped(text);
   ASSERT_EQ(plain->tokens_left_over, HoldsMoreTokens(text)) << Escaped(text);
   ASSERT_EQ(PlainLineCount(text.c_str()), full.size()) << Escaped(text);
 }
@@ -74,13 +74,13 @@ TEST(PlainLines, GiveThePositionsOfTheFullScanOnLongTexts) {
 
 TEST(PlainLines, EndAtTheFirstNul) {
   ExpectSamePositions("5\n6\0\n7"s);
-  EXPECT_EQ(PlainLinePositions("5\n6\0\n7")->positions, (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(PlainLinePositions("5\n6\0\n7")->positions, (std::vector<double>{5, 6}));
 }
 
 TEST(PlainLines, DigitsBeyondASlotAreNotRead) {
   const std::string digits = std::string(253, '0') + "12";
   ExpectSamePositions(digits);
-  EXPECT_EQ(PlainLinePositions(digits.c_str())->positions, (std::vector<int32_t>{1}));
+  EXPECT_EQ(PlainLinePositions(digits.c_str())->positions, (std::vector<double>{1}));
 }
 
 // Any other byte may change the tokens: those texts go to the full scan.
