@@ -13,7 +13,7 @@
 
 #include "ratio_reporter.h"
 #include "document/adp_codec.h"
-#include "document/adp_document.h"
+#include "document/adp_contents.h"
 #include "document/adp_input.h"
 #include "document/document.h"
 #include "files/input_file.h"
@@ -103,8 +103,8 @@ void BM_ReadDocument(benchmark::State& state) {
   const Fixture& f = SharedFixture();
   for (auto _ : state) {
     InputFile input = InputFile::Open(f.document_path, InputFile::Accept::kRegularFiles);
-    AdpDocument document;
-    const InputStatus status = ReadAdpDocumentFrom(input, 0, document);
+    AdpContents document;
+    const InputStatus status = ReadAdpContentsFrom(input, 0, document);
     benchmark::DoNotOptimize(document.Records().data());
     if (status != InputStatus::kRead || document.Records().size() != SubfileCount) {
       state.SkipWithError("read failed");

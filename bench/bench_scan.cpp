@@ -42,11 +42,21 @@ void BM_ScanSpacesThenE9(benchmark::State& state) {
   ScanRepeatedly(state, std::string(Megabyte, ' ') + "\xE9");
 }
 
+void BM_ScanBytesThatBeginNoTokenThenE9(benchmark::State& state) {
+  ScanRepeatedly(state, std::string(Megabyte, '\xC5') + "\xE9");
+}
+
+void BM_ScanTenMegabytesOfDigitsThenE9(benchmark::State& state) {
+  ScanRepeatedly(state, std::string(10 * Megabyte, '7') + "\xE9");
+}
+
 void BM_ScanDataText2500Lines(benchmark::State& state) { ScanRepeatedly(state, DataText(2500)); }
 
 BENCHMARK(BM_ScanDigitsThenE9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLettersThenE9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanSpacesThenE9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanBytesThatBeginNoTokenThenE9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanTenMegabytesOfDigitsThenE9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanDataText2500Lines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

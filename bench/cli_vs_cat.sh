@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times `kestrum-cli` against `cat` of the same file, both as whole
-# processes, and prints the ratios with their goals: `fit` of single data
-# texts, the best fit of a 60-line slide, then `fit --all` in each output and
-# `list` on a 10,000-subfile document.
+# Times `kestrum-cli` against `cat`, both as whole processes, and prints the
+# ratios with their goals: `fit` of single data texts, the best fit of a
+# 60-line slide, texts that no token can end, then `fit --all` in each output
+# and `list` on a 10,000-subfile document. `cat` reads the command's input,
+# or for the SVG the document the command writes.
 # Usage: bench/cli_vs_cat.sh [path/to/kestrum-cli]
 set -euo pipefail
 export LC_ALL=C
@@ -21,9 +22,10 @@ awk 'BEGIN { p = 0; v = 4000; for (i = 0; i < 2500; i++) { printf "%d\r\n", p; p
 awk 'BEGIN { p = 0; v = 14.118; for (i = 0; i < 60; i++) { printf "%d\n", int(p); v *= 0.97; p += v } }' \
   >"$work/slide.txt"
 # A run that no token can end: every start reads to the stop byte 0xE9.
-run_then_stop() { head -c 1048576 /dev/zero | tr '\0' "$1"; printf '\351'; }
-run_then_stop 7 >"$work/digits.txt"
-run_then_stop a >"$work/letters.txt"
+run_then_stop() { head -c "$2" /dev/zero | tr '\0' "$1"; printf '\351'; }
+run_then_stop 7 1048576 >"$work/digits.txt"
+run_then_stop a 1048576 >"$work/letters.txt"
+run_then_stop 7 10485760 >"$work/digits10.txt"
 
 # 10,000 subfiles of 12 positions each, every one a different slowing throw.
 mkdir "$work/texts"
@@ -35,29 +37,32 @@ awk -v dir="$work/texts" 'BEGIN {
   }
 }'
 (cd "$work/texts" && "$cli" new -o "$work/doc.adp" ./*.txt)
+"$cli" fit --all --output svg "$work/doc.adp" >"$work/doc.svg"
 
-# Mean seconds of each command, cat first.
+# Mean seconds of each command, cat of the first argument first.
 time_pair() {
-  local file=$1
+  local cat_file=$1
   shift
   hyperfine -N -i --style none --warmup 20 --min-runs 100 --export-csv "$work/times.csv" \
-    "cat $file" "$cli $*" >/dev/null 2>&1
+    "cat $cat_file" "$cli $*" >/dev/null 2>&1
   awk -F, 'NR == 2 { cat = $2 } NR == 3 { cli = $2 } END { print cat, cli }' "$work/times.csv"
 }
 
 printf '%-32s %12s %12s %8s %6s\n' command "cli (ms)" "cat (ms)" ratio goal
-while IFS=: read -r file args label goal; do
+while IFS=: read -r file args label goal cat_file; do
   # shellcheck disable=SC2086 # the arguments are meant to split
-  read -r cat_s cli_s < <(time_pair "$work/$file" $args "$work/$file")
+  read -r cat_s cli_s < <(time_pair "$work/${cat_file:-$file}" $args "$work/$file")
   awk -v l="$label" -v a="$cli_s" -v c="$cat_s" -v g="$goal" \
     'BEGIN { printf "%-32s %12.3f %12.3f %8.2f %5sx %s\n", l, a * 1000, c * 1000, a / c, g, (a / c <= g ? "ok" : "MISSED") }'
 done <<'TABLE'
 lines.txt:fit:fit, 2,500 lines:3
 slide.txt:fit --method best:fit --method best, 60 lines:5
-digits.txt:fit:fit, 1 MB digits + 0xE9:50
-letters.txt:fit:fit, 1 MB letters + 0xE9:50
+digits.txt:fit:fit, 1 MB digits + 0xE9:2
+letters.txt:fit:fit, 1 MB letters + 0xE9:2
+digits10.txt:fit:fit, 10 MB digits + 0xE9:3
 doc.adp:fit --all:fit --all, 10,000 subfiles:10
 doc.adp:fit --all --output table:fit --all --output table:10
-doc.adp:fit --all --output json:fit --all --output json:10
+doc.adp:fit --all --output json:fit --all --output json:6
+doc.adp:fit --all --output svg:fit --all --output svg (cat SVG):6:doc.svg
 doc.adp:list:list, 10,000 subfiles:3
 TABLE

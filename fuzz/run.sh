@@ -5,7 +5,7 @@
 # taken from the build tree in FUZZ_BUILD (default build-fuzz), made with
 #   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKESTRUM_FUZZ=ON \
 #     -DKESTRUM_GUI=OFF -DKESTRUM_TESTS=OFF -DKESTRUM_BENCH=OFF
-#   cmake --build build-fuzz --target fuzz_scan fuzz_positions_file
+#   cmake --build build-fuzz --target fuzz_scan fuzz_positions_file fuzz_two_decimals
 # New inputs are kept in fuzz/corpus/TARGET/, crashes in fuzz/out/artifacts/.
 set -euo pipefail
 fuzz=$(cd "$(dirname "$0")" && pwd)
@@ -15,7 +15,7 @@ out=$fuzz/out
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_positions_file fuzz_scan)
+((${#targets[@]})) || targets=(fuzz_positions_file fuzz_scan fuzz_two_decimals)
 
 for target in "${targets[@]}"; do
   [[ -x $build/fuzz/$target ]] || { echo "no $target in $build/fuzz: build it first (see fuzz/run.sh)" >&2; exit 2; }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "scan/extract_positions.h"
+#include "reference_scanner.h"
 #include "scan/read_positions.h"
+#include "scan_tokens.h"
 
 namespace kestrum {
 
@@ -38,6 +40,13 @@ inline bool ScanIsSound(std::string_view input) {
   if (extracted.size() > static_cast<std::size_t>(count)) return false;
   const Positions read = ReadPositions(text, PositionReading::kWholePixels);
   return read.values == extracted && read.cut == HoldsMoreTokens(text);
+}
+
+// The scan keeps the tokens the literal automaton finds, as far as a list holds them.
+inline bool ScanMatchesReference(std::string_view input) {
+  const std::string text(input);
+  return testing::TokensOf(ScanTokens(text)) ==
+         testing::WithListLimits(testing::ReferenceScan(text.c_str()));
 }
 
 }  // namespace kestrum

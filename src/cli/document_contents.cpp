@@ -30,7 +30,7 @@ void AppendLine(std::string& out, int32_t number, const AdpRecordView& record) {
 // The records are read where they stand in the file's bytes: no copy of a
 // text, nor of the whole listing, is made.
 int RunList(const ListArgs& args) {
-  const std::optional<AdpDocument> document = LoadDocument(args.document);
+  const std::optional<AdpContents> document = LoadDocument(args.document);
   if (!document) return kExitFailure;
   std::string batch;
   batch.reserve(2 * kBatchSize);
@@ -46,7 +46,7 @@ int RunList(const ListArgs& args) {
 }
 
 int RunCat(const CatArgs& args) {
-  const std::optional<AdpDocument> document = LoadDocument(args.document);
+  const std::optional<AdpContents> document = LoadDocument(args.document);
   if (!document) return kExitFailure;
   const AdpRecordView* subfile = SubfileAt(document->Records(), args.subfile, args.document);
   if (!subfile) return kExitFailure;

@@ -101,7 +101,7 @@ int PrintEverySubfile(std::span<const AdpRecordView> subfiles, const OutputOptio
 }
 
 int FitDocument(const FitArgs& args) {
-  const std::optional<AdpDocument> document = LoadDocument(args.file);
+  const std::optional<AdpContents> document = LoadDocument(args.file);
   if (!document) return kExitFailure;
   const SubfileFits fits(args);
   if (args.subfile) {

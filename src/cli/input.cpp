@@ -41,10 +41,10 @@ std::optional<std::string> LoadInput(const std::string& path) {
   return text;
 }
 
-std::optional<AdpDocument> LoadDocument(const std::string& path) {
-  AdpDocument document;
+std::optional<AdpContents> LoadDocument(const std::string& path) {
+  AdpContents document;
   const auto read = [&document](InputFile& input) {
-    return ReadAdpDocumentFrom(input, kInputLimit, document);
+    return ReadAdpContentsFrom(input, kInputLimit, document);
   };
   if (!Load(path, read)) return std::nullopt;
   return document;

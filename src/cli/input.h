@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/adp_document.h"
+#include "document/adp_contents.h"
 
 namespace kestrum::cli {
 
@@ -21,7 +21,7 @@ std::optional<std::string> LoadInput(const std::string& path);
 
 // A document from the same sources, its records read in place; empty after
 // one of the same messages when it cannot be read, is too long or is damaged.
-std::optional<AdpDocument> LoadDocument(const std::string& path);
+std::optional<AdpContents> LoadDocument(const std::string& path);
 
 // Subfile n of the document at path; null after a message when it has none such.
 const AdpRecordView* SubfileAt(std::span<const AdpRecordView> subfiles, int64_t n,

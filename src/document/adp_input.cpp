@@ -63,7 +63,7 @@ class ReadBlock {
 // The start check bounds the count by the file's size, so reserving it
 // takes less than twice that.
 InputStatus ReadRegularAdp(InputFile& input, std::size_t size, std::span<const char> start,
-                           AdpDocument& document) {
+                           AdpContents& contents) {
   ReadBlock block(size);
   block.Append(start);
   std::vector<AdpRecordView> records;
@@ -78,14 +78,14 @@ InputStatus ReadRegularAdp(InputFile& input, std::size_t size, std::span<const c
     outcome = walk.Step(block.Bytes(), complete, keep);
   }
   if (outcome == AdpRecordWalk::Outcome::kFlawed) return InputStatus::kRefused;
-  document = AdpDocument(block.Release(), std::move(records));
+  contents = AdpContents(block.Release(), std::move(records));
   return InputStatus::kRead;
 }
 
 // A pipe's length is known only at its end, where its records are walked.
 // One byte past the limit tells a pipe that goes on from one that ends there.
 InputStatus ReadStreamAdp(InputFile& input, std::size_t limit, std::span<const char> start,
-                          AdpDocument& document) {
+                          AdpContents& contents) {
   const std::size_t wanted = limit + 1;
   ReadBlock block(std::min(wanted, kFirstStreamBlock));
   block.Append(start);
@@ -96,31 +96,31 @@ InputStatus ReadStreamAdp(InputFile& input, std::size_t limit, std::span<const c
   }
   const std::size_t size = block.Bytes().size();
   if (size > limit) return InputStatus::kTooLong;
-  std::optional<AdpDocument> read = AdpDocument::Of(block.Release(), size);
+  std::optional<AdpContents> read = AdpContents::Of(block.Release(), size);
   if (!read) return InputStatus::kRefused;
-  document = std::move(*read);
+  contents = std::move(*read);
   return InputStatus::kRead;
 }
 
 }  // namespace
 
-InputStatus ReadAdpDocumentFrom(InputFile& input, std::size_t stream_limit,
-                                AdpDocument& document) {
+InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit,
+                                AdpContents& contents) {
   const std::optional<std::uint64_t> regular_size = input.RegularSize();
   const std::uint64_t limit = regular_size.value_or(stream_limit);
   char start[adp::kStartSize];
   const std::optional<std::size_t> start_size = input.ReadUpTo(start);
   if (!start_size || !AdpStartFits({start, *start_size}, limit)) return InputStatus::kRefused;
   const auto size = static_cast<std::size_t>(limit);
-  return regular_size ? ReadRegularAdp(input, size, start, document)
-                      : ReadStreamAdp(input, size, start, document);
+  return regular_size ? ReadRegularAdp(input, size, start, contents)
+                      : ReadStreamAdp(input, size, start, contents);
 }
 
 InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,
                         std::vector<Subfile>& subfiles) {
-  AdpDocument document;
-  const InputStatus status = ReadAdpDocumentFrom(input, stream_limit, document);
-  if (status == InputStatus::kRead) subfiles = document.ToSubfiles();
+  AdpContents contents;
+  const InputStatus status = ReadAdpContentsFrom(input, stream_limit, contents);
+  if (status == InputStatus::kRead) subfiles = contents.ToSubfiles();
   return status;
 }
 

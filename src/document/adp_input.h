@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/adp_document.h"
+#include "document/adp_contents.h"
 #include "document/subfile.h"
 #include "files/input_file.h"
 
@@ -17,8 +17,8 @@ namespace kestrum {
 // size it had when opened, however it grows; anything else (a pipe) up to
 // stream_limit bytes, kTooLong beyond. kRefused when it cannot be read or is
 // not sound.
-InputStatus ReadAdpDocumentFrom(InputFile& input, std::size_t stream_limit,
-                                AdpDocument& document);
+InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit,
+                                AdpContents& contents);
 
 // The same reading giving the subfiles.
 InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,

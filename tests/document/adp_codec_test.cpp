@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/adp_bytes.h"
@@ -100,11 +103,45 @@ TEST(AdpCodecTest, ForeignMoveTypesAndInnerNulsAreWrittenBackUnchanged) {
   EXPECT_EQ(EncodeAdp(*read), bytes);
 }
 
+// The records a walk visits as the bytes arrive a piece at a time, and its
+// outcome once they are all there.
+std::pair<AdpRecordWalk::Outcome, std::vector<Subfile>> WalkInPieces(std::string_view bytes,
+                                                                     std::size_t piece) {
+  AdpRecordWalk walk;
+  std::vector<Subfile> visited;
+  const auto keep = [&visited](const AdpRecordView& record) {
+    visited.push_back(Record(record.index, record.move_type, std::string(record.text)));
+  };
+  AdpRecordWalk::Outcome outcome = AdpRecordWalk::Outcome::kGoingOn;
+  for (std::size_t size = std::min(piece, bytes.size());; size = std::min(size + piece, bytes.size())) {
+    outcome = walk.Step(bytes.substr(0, size), size == bytes.size(), keep);
+    if (size == bytes.size()) break;
+  }
+  return {outcome, visited};
+}
+
+constexpr std::size_t kPieceSizes[] = {1, 5, 12, 13, 128, 141, 4096};
+
+TEST(AdpRecordWalkTest, InPiecesVisitsWhatOneWalkOverTheWholeBytesVisits) {
+  const std::string bytes =
+      AdpHeader(4) + AdpRecord(7, 1, "1\r\n2\0"s) + AdpRecord(-1, 9, "a\0b\0"s) +
+      AdpRecord(2, 0, "\0"s) + AdpRecord(3, 2, std::string(300, '5') + '\0') + "after";
+  for (const std::size_t piece : kPieceSizes) {
+    SCOPED_TRACE(piece);
+    const auto [outcome, visited] = WalkInPieces(bytes, piece);
+    EXPECT_EQ(outcome, AdpRecordWalk::Outcome::kDone);
+    EXPECT_EQ(visited, DecodeAdp(bytes));
+  }
+}
+
 class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFileTest, IsRefused) {
   EXPECT_FALSE(DecodeAdp(GetParam().bytes));
   EXPECT_EQ(AdpRecordCount(GetParam().bytes), -1);
+  for (const std::size_t piece : kPieceSizes) {
+    EXPECT_EQ(WalkInPieces(GetParam().bytes, piece).first, AdpRecordWalk::Outcome::kFlawed) << piece;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DamagedFileTest, testing::ValuesIn(DamagedFiles()),

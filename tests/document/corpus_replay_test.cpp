@@ -31,7 +31,9 @@ TEST(CorpusReplayTest, PositionsFile) {
 }
 
 TEST(CorpusReplayTest, Scan) {
-  ReplayCorpus("fuzz_scan", [](std::string_view text) { return ScanIsSound(text); });
+  ReplayCorpus("fuzz_scan", [](std::string_view text) {
+    return ScanIsSound(text) && ScanMatchesReference(text);
+  });
 }
 
 }  // namespace

@@ -74,5 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"(*/)", {Op("("), Op("*"), Op("/"), Op(")")}},
         ScanCase{"12\0" "34"s, {Num("12")}}));
 
+// A start that fails inside a run fails at every later start of the run,
+// and the scan goes on after it; what follows the run is scanned as before.
+INSTANTIATE_TEST_SUITE_P(
+    FailedRuns, ScanEdgeCases,
+    ::testing::Values(
+        ScanCase{"7777\xE9" "8", {Num("8")}},
+        ScanCase{"   \xE9x", {Id("x")}},
+        ScanCase{"\xE9\xE9\xC0\x01_^#5", {Num("5")}},
+        // A digit in an identifier's body begins a number of its own.
+        ScanCase{"ab1c\xE9", {Num("1")}},
+        ScanCase{"ab_1\xE9", {}},
+        ScanCase{"12ab\xE9", {Num("12")}},
+        ScanCase{"1.5e+5\xE9", {Num("1.5"), Id("e"), Op("+")}},
+        ScanCase{".5555\xE9", {}},
+        ScanCase{"1e5555\xE9", {Num("1")}},
+        ScanCase{"x1.5\xE9", {Id("x1")}}));
+
 }  // namespace
 }  // namespace kestrum::testing

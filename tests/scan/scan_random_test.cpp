@@ -65,6 +65,36 @@ TEST_P(ScanMatchesReference, OnLongTexts) {
   for (int i = 0; i < 40; ++i) ExpectSameTokens(RandomText(rng, GetParam().chars, 6000));
 }
 
+// Texts made of runs, each of one class the scan skips over when a start in
+// it fails (digits, letters, whitespace, bytes that begin no token), of every
+// length around a word of eight, each ended by a byte that ends no token or
+// by one that lets the run's token stand, with the characters that carry a
+// number on between them.
+std::string RunsText(std::mt19937& rng) {
+  static const std::string kRunClasses[] = {"0123456789", "abzAZe", " \t\r\n", "_^#\f\xC0\xE9\x01\x7F"};
+  static const std::string kBetween = "\xE9\x0B\xC0\x1F.eE+-_;= x7\xBF";
+  std::uniform_int_distribution<int> pieces(1, 6);
+  std::uniform_int_distribution<int> run_length(1, 20);
+  std::uniform_int_distribution<std::size_t> run_class(0, std::size(kRunClasses) - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::string text;
+  for (int piece = pieces(rng); piece > 0; --piece) {
+    const std::string& chars = kRunClasses[run_class(rng)];
+    std::uniform_int_distribution<std::size_t> pick(0, chars.size() - 1);
+    const bool mixed = percent(rng) < 30;  // one character repeated, or any of the class
+    const char repeated = chars[pick(rng)];
+    for (int k = run_length(rng); k > 0; --k) text += mixed ? chars[pick(rng)] : repeated;
+    std::uniform_int_distribution<std::size_t> between(0, kBetween.size() - 1);
+    for (int k = percent(rng) % 3; k > 0; --k) text += kBetween[between(rng)];
+  }
+  return text;
+}
+
+TEST(ScanMatchesReference, OnRunsThatFailAndRunsThatStand) {
+  std::mt19937 rng(31337);
+  for (int i = 0; i < 300000; ++i) ExpectSameTokens(RunsText(rng));
+}
+
 INSTANTIATE_TEST_SUITE_P(Alphabets, ScanMatchesReference, ::testing::ValuesIn(Alphabets),
                          [](const auto& info) {
                            std::string name = info.param.name;

@@ -14,15 +14,15 @@
 
 namespace kestrum {
 
-class AdpDocument {
+class AdpContents {
  public:
-  AdpDocument() = default;
+  AdpContents() = default;
   // The records as views into the block's bytes, which they hold whole.
-  AdpDocument(std::unique_ptr<char[]> bytes, std::vector<AdpRecordView> records)
+  AdpContents(std::unique_ptr<char[]> bytes, std::vector<AdpRecordView> records)
       : bytes_(std::move(bytes)), records_(std::move(records)) {}
 
   // Empty when the first size bytes of the block are not a sound document.
-  static std::optional<AdpDocument> Of(std::unique_ptr<char[]> bytes, std::size_t size);
+  static std::optional<AdpContents> Of(std::unique_ptr<char[]> bytes, std::size_t size);
 
   // In file order; each text is followed by its NUL in the block.
   std::span<const AdpRecordView> Records() const { return records_; }

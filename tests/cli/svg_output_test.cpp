@@ -1,0 +1,79 @@
+// The SVG document of many plots, written a piece at a time as the panels come.
+#include "cli/svg_output.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/fit_report.h"
+#include "motion/fit_plot.h"
+#include "scan/read_positions.h"
+
+namespace kestrum::cli_test {
+namespace {
+
+using cli::FitPositions;
+using cli::FitReport;
+using cli::GivesReport;
+using cli::MoveChoice;
+using cli::SvgOutput;
+using cli::SvgPanelHeight;
+using cli::SvgWriter;
+
+// Plots of fits of 300 positions, with a title-only panel between them.
+std::vector<FitPlot> ManyPlots() {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += std::to_string(i * i / 7) + "\n";
+  const std::optional<FitReport> report =
+      FitPositions(ReadPositions(text, PositionReading::kWholePixels), MoveChoice{}, "X", {});
+  std::vector<FitPlot> plots;
+  for (int i = 0; i < 20; ++i) {
+    plots.push_back(i % 5 == 4 ? TitleOnlyPlot("subfile: more data needed")
+                               : PlotOfFit(report->positions, report->result, '.'));
+  }
+  return plots;
+}
+
+TEST(SvgWriterTest, HandsOnPiecesOfAbout64KiBThatMakeTheWholeDocument) {
+  const std::vector<FitPlot> plots = ManyPlots();
+  double height = 0;
+  for (const FitPlot& plot : plots) height += SvgPanelHeight(!plot.recorded.empty());
+  std::vector<std::string> pieces;
+  SvgWriter svg(height, [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+  for (const FitPlot& plot : plots) svg.Add(plot);
+  svg.Close();
+  std::string whole;
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i + 1 < pieces.size()) {
+      EXPECT_GE(pieces[i].size(), kPiece) << i;
+    }
+    EXPECT_LE(pieces[i].size(), kPiece + 2048) << i;
+    whole += pieces[i];
+  }
+  EXPECT_GT(pieces.size(), 4u);
+  EXPECT_EQ(whole, SvgOutput(plots));
+  EXPECT_NE(whole.find("height=\"5920.00\""), std::string::npos);
+}
+
+// The panels' heights are told before the fits are made.
+TEST(GivesReportTest, TellsWhetherTheFitGivesAReport) {
+  const std::string lines[] = {"", "5\n", "5\n7\n", "5\n7\n12\n", "5\n7\n12\n20\n"};
+  const MoveChoice choices[] = {
+      {false, MoveType::kFrictioned}, {false, MoveType::kAccelerated}, {false, MoveType::kConstant},
+      {false, StoredMoveType(-1)},    {false, StoredMoveType(9)},      {true, MoveType::kFrictioned}};
+  for (const std::string& text : lines) {
+    const Positions positions = ReadPositions(text, PositionReading::kWholePixels);
+    for (const MoveChoice& choice : choices) {
+      SCOPED_TRACE(text + " " + std::to_string(choice.move.Value()) + (choice.pick_best ? " best" : ""));
+      EXPECT_EQ(GivesReport(positions.values.size(), choice),
+                FitPositions(positions, choice, "X", {}).has_value());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrum::cli_test
