@@ -3,13 +3,11 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/exit_status.h"
-#include "files/process_signals.h"
 #include "cli/standard_output.h"
-#include "files/process_signals.h"
+#include "files/process_setup.h"
 
 int main(int argc, char** argv) {
-  kestrum::IgnoreFileSizeSignal();
-  kestrum::RemoveTemporaryOnSignals();
+  kestrum::PrepareProcessForSaving();
   kestrum::cli::BufferStandardOutput();
   int status = kestrum::cli::kExitFailure;
   try {

@@ -15,6 +15,8 @@ namespace kestrum::cli {
 namespace {
 
 int first_error = 0;  // errno of the first failed write
+std::string saved_document;
+bool saved = false;
 
 void NoteFailure() {
   if (first_error == 0) first_error = errno != 0 ? errno : EIO;
@@ -34,12 +36,22 @@ void WriteStandardOutput(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) NoteFailure();
 }
 
+void NoteSavedDocument(std::string_view path) {
+  saved_document = path;
+  saved = true;
+}
+
 int CloseStandardOutput(int status) {
   errno = 0;
   if (std::fflush(stdout) != 0) NoteFailure();
   errno = 0;
   if (std::fclose(stdout) != 0) NoteFailure();
   if (first_error == 0) return status;
+  if (saved) {
+    Complain(std::string(kWriteError) + std::strerror(first_error) + std::string(kSavedDespite),
+             saved_document);
+    return status;
+  }
   Complain(kWriteError, std::strerror(first_error));
   return kExitFailure;
 }

@@ -13,8 +13,13 @@ void BufferStandardOutput();
 // Writes the bytes unless a write has failed before.
 void WriteStandardOutput(std::string_view bytes);
 
+// Tells CloseStandardOutput that the run saved the document at path.
+void NoteSavedDocument(std::string_view path);
+
 // Flushes and closes standard output. The status of the run, or, when any
-// write failed, kExitFailure after "kestrum-cli: write error: REASON".
+// write failed, kExitFailure after "kestrum-cli: write error: REASON". A run
+// that saved a document keeps its status, and the message says so: "...:
+// REASON; the document was saved: PATH".
 int CloseStandardOutput(int status);
 
 }  // namespace kestrum::cli
