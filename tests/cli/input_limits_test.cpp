@@ -151,7 +151,8 @@ TEST(InputLimits, DocumentTooBigForMemoryIsRefused) {
 // apparent size to read: every reader refuses it by its size, at once, under a
 // memory limit far below it.
 TEST(InputLimits, FilesPastTheLimitsAreRefusedAtOnce) {
-  if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
+  // The sanitizers need their address space: there the sizes show it.
+  const ChildSetup limit = kCanLimitMemory ? ChildSetup(LimitMemory) : ChildSetup();
   const TempDir dir;
   const std::string doc = dir.Write("doc.adp", "old document");
   const std::string text = dir.Write("text.txt", "0\n10\n19\n");
@@ -169,14 +170,14 @@ TEST(InputLimits, FilesPastTheLimitsAreRefusedAtOnce) {
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
-    const CliRun run = RunCli(args, {}, LimitMemory);
+    const CliRun run = RunCli(args, {}, limit);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, message + "\n");
     EXPECT_EQ(run.status, 2);
   }
   EXPECT_EQ(ReadFile(doc), "old document");
   // At the limit a text is read (up to its first NUL, here at once).
-  EXPECT_EQ(RunCli({"fit", at_limit}, {}, LimitMemory).out, ExampleFrictionedCode);
+  EXPECT_EQ(RunCli({"fit", at_limit}, {}, limit).out, ExampleFrictionedCode);
 }
 
 // Texts within their limit that make a document past its limit: refused
