@@ -3,7 +3,7 @@
 # old one, between the opening of their temporary and the end of the
 # quickest save: `kestrum-cli new`, also on the named-temporary path (run
 # through without_tmpfile, as on a file system without unnamed files), and
-# the window program's Ctrl+S under Xvfb with openbox. The signals are
+# the window program's Ctrl+S under Xvfb with openbox, on both paths too. The signals are
 # SIGKILL, SIGTERM, SIGHUP, SIGINT, SIGQUIT and SIGUSR1 in turn. After every
 # kill the document must be the old one or the complete new one, and nothing
 # else may be left in its folder; only SIGKILL on the named-temporary path may
@@ -34,6 +34,9 @@ folder=$work/folder
 doc=$folder/doc.adp
 mkdir "$folder"
 ulimit -c 0
+# A shell starts background commands with SIGINT and SIGQUIT ignored, and
+# the programs leave ignored signals alone: they get them back.
+with_signals=(env --default-signal=INT,QUIT)
 
 # Whether the process has a file open in the folder: the temporary, named or not.
 saving() {
@@ -65,14 +68,14 @@ note() { # kind signal field
 }
 faults=0
 
-# Runs ROUNDS kills of the save that start_save (a function name) starts,
-# after three complete saves that give the new document and the quickest time.
+# Runs ROUNDS kills of the save that start_save (a function name) starts and
+# returns from once the save has its temporary open (or has ended), after
+# three complete saves that give the new document and the quickest time.
 torture() { # kind start_save rounds allowed_stray_signal
   local kind=$1 start=$2 count=$3 allowed=${4:-} save_ms= run ms start_ms round signal
   for ((run = 0; run < 3; run++)); do
     cp "$work/old.adp" "$doc"
     "$start"
-    await_save "$pid"
     start_ms=$(now_ms)
     finish_save
     ms=$(($(now_ms) - start_ms))
@@ -83,7 +86,6 @@ torture() { # kind start_save rounds allowed_stray_signal
     signal=${signals[round % ${#signals[@]}]}
     cp "$work/old.adp" "$doc"
     "$start"
-    await_save "$pid" || true
     sleep "$(random_wait "$save_ms")"
     if saving "$pid"; then note "$kind" "$signal" during; fi
     kill -"$signal" "$pid" 2>/dev/null || true
@@ -129,8 +131,16 @@ old_sum=$(sha256sum <"$work/old.adp")
 if [[ ${4:-} != --window ]]; then
   text=$work/text.txt
   head -c $((mib << 20)) < <(yes 1234567) >"$text"
-  start_cli() { "$cli" new -o "$doc" --force "$text" & pid=$!; }
-  start_named() { "$launcher" "$cli" new -o "$doc" --force "$text" & pid=$!; }
+  start_cli() {
+    "${with_signals[@]}" "$cli" new -o "$doc" --force "$text" &
+    pid=$!
+    await_save "$pid" || true
+  }
+  start_named() {
+    "${with_signals[@]}" "$launcher" "$cli" new -o "$doc" --force "$text" &
+    pid=$!
+    await_save "$pid" || true
+  }
   finish_save() { wait "$pid"; }
   printf 'text %d MiB, %d kill rounds for each CLI path\n' "$mib" "$rounds"
   torture cli start_cli "$rounds"
@@ -154,10 +164,10 @@ fi
 # is large while the window shows little. Saving stores the shown subfile
 # with its index, 7 in the old document and 0 in the new.
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
-run=$work/run
-mkdir "$run"
-: >"$run/kestrum.ini"
-printf 'readme\r\n' >"$run/readme.txt"
+run_folder=$work/run
+mkdir "$run_folder"
+: >"$run_folder/kestrum.ini"
+printf 'readme\r\n' >"$run_folder/readme.txt"
 head -c $((mib << 20)) < <(yes $'1234567\r') >"$work/big.txt"
 size=$(stat -c %s "$work/big.txt")
 {
@@ -169,7 +179,7 @@ old_sum=$(sha256sum <"$work/old.adp")
 title="Kestrum 1.5 : $doc"
 
 start_window() {
-  (cd "$run" && XDG_CONFIG_HOME=$work/config exec "$window" "$doc" >/dev/null 2>&1) &
+  (cd "$run_folder" && XDG_CONFIG_HOME=$work/config exec "${with_signals[@]}" "${through[@]}" "$window" "$doc" >/dev/null 2>&1) &
   pid=$!
   window_pid=$pid
   local id=
@@ -179,7 +189,19 @@ start_window() {
     sleep 0.05
   done
   [[ -n $id ]] || { echo "FAIL: the window did not show $doc" >&2; exit 1; }
-  xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+s
+  # A key pressed while the window manager is still settling the window may
+  # go nowhere: pressed again until the save shows.
+  local inode
+  inode=$(stat -c %i "$doc")
+  for _ in $(seq 20); do
+    xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+s 2>/dev/null || true
+    for _ in $(seq 500); do
+      saving "$pid" && return
+      [[ $(stat -c %i "$doc") != "$inode" ]] && return
+    done
+  done
+  echo "FAIL: Ctrl+S started no save" >&2
+  exit 1
 }
 finish_save() {
   while saving "$pid"; do :; done
@@ -187,7 +209,10 @@ finish_save() {
   wait "$pid" 2>/dev/null || true
   window_pid=
 }
-torture window start_window $((rounds / 3 > 0 ? rounds / 3 : 1))
-echo "window:"
-report window
+window_rounds=$((rounds / 3 > 0 ? rounds / 3 : 1))
+through=()
+torture window start_window "$window_rounds"
+through=("$launcher")
+torture window-named start_window "$window_rounds" KILL
+for kind in window window-named; do printf '%s:\n' "$kind"; report "$kind"; done
 ((faults == 0))
