@@ -1,15 +1,14 @@
 #include "motion/motion_fit.h"
 
-#include <cmath>
+#include "numeric/extended.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
 
 // Every operation of the fit runs in extended precision; values are rounded
-// to float only where they are stored.
-using Extended = long double;
-
-// The double constants, widened exactly (not 1e-8L).
+// to float only where they are stored. The double constants are widened
+// exactly (not 1e-8L).
 constexpr Extended kEpsilon8 = 1e-8;
 constexpr Extended kEpsilon16 = 1e-16;
 
@@ -67,10 +66,11 @@ template <typename Step>
 void FitFrictioned(BasicMotionFit<Step>& fit) {
   fit.friction = Mean(fit.mul);
   fit.moment.reserve(fit.vel.size());
+  std::vector<double> powers(fit.vel.size());
+  WholePowers(static_cast<double>(fit.friction), powers);
   for (std::size_t i = 0; i < fit.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
-    const double power = std::pow(static_cast<double>(fit.friction), static_cast<double>(i + 1));
-    fit.moment.push_back(Store(Widen(fit.vel[i]) * (1 / (Widen(power) + kEpsilon16))));
+    fit.moment.push_back(Store(Widen(fit.vel[i]) * (1 / (Widen(powers[i]) + kEpsilon16))));
   }
   const Extended mean = Widen(RunningSum(fit.moment)) / Widen(fit.moment.size());
   fit.velocity = Store(mean + kEpsilon8);

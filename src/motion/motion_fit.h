@@ -10,9 +10,6 @@
 
 namespace kestrum {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the fit needs the 80-bit extended format");
-
 // Step is int32_t for whole positions, whose differences wrap modulo 2^32,
 // and double for decimal positions.
 template <typename Step>
