@@ -21,7 +21,10 @@ struct ExtendedFields {
   uint64_t significand;
 };
 
+// Each choice in a namespace of its own, so that code built with the other
+// (a benchmark's second copy of the fit) links beside it.
 #ifdef KESTRUM_HARDWARE_EXTENDED
+inline namespace hardware_extended {
 
 using Extended = long double;
 
@@ -52,7 +55,9 @@ inline uint64_t RoundToUint64(Extended x) {
   return static_cast<uint64_t>((x + kTwoTo63) - kTwoTo63);
 }
 
+}  // namespace hardware_extended
 #else
+inline namespace software_extended {
 
 using Extended = SoftExtended;
 
@@ -64,6 +69,7 @@ inline ExtendedFields FieldsOf(Extended x) { return {x.sign_exponent(), x.signif
 
 inline uint64_t RoundToUint64(Extended x) { return x.RoundToUint64(); }
 
+}  // namespace software_extended
 #endif
 
 }  // namespace kestrum

@@ -3,17 +3,16 @@
 #pragma once
 
 #include <optional>
-
-#include "numeric/double_double.h"
+#include <span>
 
 namespace kestrum {
 
-// A power of exponent factors, each product adding at most 2^-102 of relative
-// error, correctly rounded to a double; empty when too close to a midpoint to
-// decide (exact ties above all). For 1 <= exponent <= kMaxWholePowerExponent.
-std::optional<double> RoundPower(ScaledDoubleDouble power, int exponent);
-
 // base^exponent by repeated squaring, rounded so, for a positive finite base.
 std::optional<double> FastWholePower(double base, int exponent);
+
+// out[k - 1] = base^k rounded so for k = 1 ... out.size(), one product per
+// power, for a positive finite base; NaN, which no such power is, where
+// undecided.
+void FastWholePowers(double base, std::span<double> out);
 
 }  // namespace kestrum

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "numeric/double_double.h"
 #include "numeric/exact_whole_power.h"
 #include "numeric/fast_whole_power.h"
 
@@ -48,13 +47,11 @@ void WholePowers(double base, std::span<double> out) {
     return;
   }
   const double magnitude = std::fabs(base);
-  const ScaledDoubleDouble factor = Scale(magnitude);
-  ScaledDoubleDouble power = factor;
+  FastWholePowers(magnitude, out);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const int exponent = static_cast<int>(i + 1);
-    if (i > 0) power = Times(power, factor);
-    const std::optional<double> fast = RoundPower(power, exponent);
-    out[i] = WithSign(fast ? *fast : ExactWholePower(magnitude, exponent), base, exponent);
+    if (std::isnan(out[i])) out[i] = ExactWholePower(magnitude, exponent);
+    out[i] = WithSign(out[i], base, exponent);
   }
 }
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "mpfr_reference.h"
-#include "numeric/double_double.h"
 #include "numeric/exact_whole_power.h"
 #include "numeric/fast_whole_power.h"
 #include "numeric/whole_power.h"
@@ -84,19 +83,6 @@ void Report(std::mutex& report, const char* what, double base, int n, double act
   std::printf("mismatch%s: %a^%d gives %a, MPFR %a\n", what, base, n, actual, expected);
 }
 
-// Whether WholePowers sent each power to the fallback: its running product
-// taken again.
-std::vector<bool> RunUndecided(double magnitude) {
-  std::vector<bool> undecided(kExponents + 1, false);
-  const ScaledDoubleDouble factor = Scale(magnitude);
-  ScaledDoubleDouble power = factor;
-  for (int n = 1; n <= kExponents; ++n) {
-    if (n > 1) power = Times(power, factor);
-    undecided[n] = !RoundPower(power, n).has_value();
-  }
-  return undecided;
-}
-
 void CheckFriction(float friction, Tally& tally, std::mutex& report) {
   const double base = friction;
   std::vector<double> singles(kExponents + 1);
@@ -109,7 +95,8 @@ void CheckFriction(float friction, Tally& tally, std::mutex& report) {
   tally.run_seconds += Seconds(Clock::now() - start);
   const double magnitude = std::fabs(base);
   const bool ordinary = magnitude != 0;
-  const std::vector<bool> run_undecided = ordinary ? RunUndecided(magnitude) : std::vector<bool>();
+  std::vector<double> fast_run(kExponents);
+  if (ordinary) FastWholePowers(magnitude, fast_run);
   for (int n = 1; n <= kExponents; ++n) {
     ++tally.cases;
     const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
@@ -123,7 +110,7 @@ void CheckFriction(float friction, Tally& tally, std::mutex& report) {
       Report(report, " in a run", base, n, run[n - 1], expected);
     }
     if (!ordinary) continue;
-    if (run_undecided[n]) ++tally.run_undecided;
+    if (std::isnan(fast_run[n - 1])) ++tally.run_undecided;
     if (n > 1 && !FastWholePower(magnitude, n)) {
       ++tally.undecided;
       const Clock::time_point fallback_start = Clock::now();
