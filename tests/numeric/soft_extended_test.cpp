@@ -169,7 +169,10 @@ class Operands {
   }
 
   SoftExtended Edge() {
-    if (Below(2) == 0) return Soft(kPowersOfTen[Below(kPowersOfTen.size())]);
+    if (Below(2) == 0) {
+      const ExtendedFields power = FieldsOf(kPowersOfTen[Below(kPowersOfTen.size())]);
+      return SoftExtended::FromBits(power.sign_exponent, power.significand);
+    }
     const std::vector<SoftExtended>& special = SpecialValues();
     return special[Below(special.size())];
   }

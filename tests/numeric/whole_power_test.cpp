@@ -137,7 +137,7 @@ TEST(ExactWholePower, MatchesMpfr) {
     const uint64_t bits = (random() >> 1) >> shift << shift;  // positive, some trailing zeros
     const double base = std::bit_cast<double>(bits);
     if (std::isnan(base) || std::isinf(base) || base == 0) continue;
-    const int n = i < 100 ? kFitExponents - i : exponent(random);
+    const int n = i < 16 ? kFitExponents - i : exponent(random);
     const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
     ASSERT_TRUE(SameBits(ExactWholePower(base, n), expected)) << std::hexfloat << base << "^" << n;
   }
