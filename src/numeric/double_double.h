@@ -82,8 +82,7 @@ inline ScaledDoubleDouble Times(const ScaledDoubleDouble& x, const ScaledDoubleD
   const DoubleDouble product = double_double_detail::TwoProduct(a, Split(a), b, Split(b));
   const double cross = a * y.value.low + x.value.low * b;
   return double_double_detail::Normalized(
-      double_double_detail::FastTwoSum(product.high, product.low + cross),
-      x.exponent + y.exponent);
+      double_double_detail::FastTwoSum(product.high, product.low + cross), x.exponent + y.exponent);
 }
 
 // Repeated products by one factor, split once: the same operations as Times.

@@ -57,8 +57,10 @@ Wide TopBits(const Digits& x) {
     if (position < 0) {
       sticky = sticky || set;
     } else if (set) {
-      if (position >= 64) top.high |= uint64_t{1} << (position - 64);
-      else top.low |= uint64_t{1} << position;
+      if (position >= 64)
+        top.high |= uint64_t{1} << (position - 64);
+      else
+        top.low |= uint64_t{1} << position;
     }
   }
   if (sticky) top.low |= 1;

@@ -36,9 +36,8 @@ std::optional<double> RoundPower(ScaledDoubleDouble power, int exponent) {
     // high, the double nearest the double-double, is the power's unless the
     // power lies beyond the midpoint half a unit away. Just below a power of
     // two the units halve.
-    const double units = value.high == 1 && value.low < 0 && power.exponent > kMinNormalExponent
-                             ? 0x1p53
-                             : 0x1p52;
+    const double units =
+        value.high == 1 && value.low < 0 && power.exponent > kMinNormalExponent ? 0x1p53 : 0x1p52;
     if (std::fabs(std::fabs(value.low) * units - 0.5) <= bound) return std::nullopt;
     return std::bit_cast<double>(std::bit_cast<uint64_t>(value.high) +
                                  (static_cast<uint64_t>(power.exponent) << 52));
@@ -62,7 +61,8 @@ std::optional<double> RoundPower(ScaledDoubleDouble power, int exponent) {
   auto significand = static_cast<uint64_t>(whole);
   if (fraction > 0.5) ++significand;
   if (fraction < -0.5) --significand;
-  return std::bit_cast<double>(PackIeee<uint64_t, 52, 1023>(false, {significand, kMinNormalExponent}));
+  return std::bit_cast<double>(
+      PackIeee<uint64_t, 52, 1023>(false, {significand, kMinNormalExponent}));
 }
 
 }  // namespace

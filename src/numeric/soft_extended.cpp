@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "numeric/soft_extended_parts.h"
 #include "numeric/round_significand.h"
+#include "numeric/soft_extended_parts.h"
 #include "numeric/wide_integer.h"
 
 namespace kestrum {
@@ -42,7 +42,7 @@ SoftExtended WithSign(SoftExtended x, bool negative) {
 }
 
 // The x87's choice: a quiet NaN before a signalling one, otherwise the larger
-// significand; the result is quiet.
+// significand, and of two equal ones the positive; the result is quiet.
 SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
   SoftExtended chosen = a;
   if (!IsNaN(a)) {
@@ -140,8 +140,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   const Parts y = Normalized(b);
   // A dividend shifted so that the quotient has exactly 64 bits.
   const bool at_least = x.significand >= y.significand;
-  const Wide dividend = at_least ? Wide{x.significand >> 1, x.significand << 63}
-                                 : Wide{x.significand, 0};
+  const Wide dividend =
+      at_least ? Wide{x.significand >> 1, x.significand << 63} : Wide{x.significand, 0};
   const Quotient q = Divide(dividend, y.significand);
   const int exponent = x.exponent - y.exponent - (at_least ? 0 : 1);
   return Pack(negative, exponent, {q.quotient, RemainderBits(q.remainder, y.significand)});
@@ -156,7 +156,9 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
   if (a_negative != IsNegative(b)) {
     return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
-  const auto magnitude = [](SoftExtended x) { return std::pair(BiasedExponent(x), x.significand()); };
+  const auto magnitude = [](SoftExtended x) {
+    return std::pair(BiasedExponent(x), x.significand());
+  };
   const std::strong_ordering order = magnitude(a) <=> magnitude(b);
   return a_negative ? 0 <=> order : order;
 }

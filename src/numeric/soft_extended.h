@@ -23,7 +23,7 @@ class SoftExtended {
   // Exact: every integer of up to 64 bits, float and double is a value of the
   // format. Implicit, as for long double, so that mixed expressions read alike.
   template <std::integral Int>
-  constexpr SoftExtended(Int value) {  // NOLINT(google-explicit-constructor)
+  constexpr SoftExtended(Int value) {
     const bool negative = value < 0;
     const auto magnitude =
         negative ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -32,9 +32,9 @@ class SoftExtended {
     significand_ = magnitude << shift;
     sign_exponent_ = static_cast<uint16_t>((negative ? kSignBit : 0) | (kBias + 63 - shift));
   }
-  constexpr SoftExtended(float value)  // NOLINT(google-explicit-constructor)
+  constexpr SoftExtended(float value)
       : SoftExtended(Widen<uint32_t, 23, 127>(std::bit_cast<uint32_t>(value))) {}
-  constexpr SoftExtended(double value)  // NOLINT(google-explicit-constructor)
+  constexpr SoftExtended(double value)
       : SoftExtended(Widen<uint64_t, 52, 1023>(std::bit_cast<uint64_t>(value))) {}
 
   // The x87's fields: sign and biased exponent, then the significand.
@@ -63,9 +63,6 @@ class SoftExtended {
   friend SoftExtended operator-(SoftExtended a, SoftExtended b);
   friend SoftExtended operator*(SoftExtended a, SoftExtended b);
   friend SoftExtended operator/(SoftExtended a, SoftExtended b);
-  friend SoftExtended operator-(SoftExtended a) {
-    return FromBits(a.sign_exponent_ ^ kSignBit, a.significand_);
-  }
   // NaN is unordered, and -0 equals 0.
   friend bool operator==(SoftExtended a, SoftExtended b);
   friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);

@@ -2,10 +2,10 @@
 #include <bit>
 #include <cstdint>
 
-#include "numeric/soft_extended_parts.h"
 #include "numeric/ieee_format.h"
 #include "numeric/round_significand.h"
 #include "numeric/soft_extended.h"
+#include "numeric/soft_extended_parts.h"
 
 namespace kestrum {
 namespace {
@@ -29,7 +29,8 @@ Bits Narrow(SoftExtended x) {
   constexpr Bits kInfinity = kExponentField << kFractionBits;
   const Bits sign = IsNegative(x) ? Bits{1} << (kTotalBits - 1) : 0;
   if (IsNaN(x)) {
-    const auto payload = static_cast<Bits>((x.significand() & ~kIntegerBit) >> (63 - kFractionBits));
+    const auto payload =
+        static_cast<Bits>((x.significand() & ~kIntegerBit) >> (63 - kFractionBits));
     return sign | kInfinity | payload | static_cast<Bits>(kQuietBit >> (63 - kFractionBits));
   }
   if (IsInfinity(x)) return sign | kInfinity;

@@ -21,7 +21,7 @@ class Number {
 
 }  // namespace
 
-double Power(double base, unsigned long exponent) {  // NOLINT(runtime/int)
+double Power(double base, int exponent) {
   // The double's exponents in MPFR's convention (significands in [1/2, 1)):
   // the smallest subnormal is 2^-1074 = 1/2 x 2^-1073.
   const mpfr_exp_t saved_min = mpfr_get_emin();
@@ -31,7 +31,7 @@ double Power(double base, unsigned long exponent) {  // NOLINT(runtime/int)
   Number x(53);
   Number power(53);
   mpfr_set_d(x.get(), base, MPFR_RNDN);
-  const int ternary = mpfr_pow_ui(power.get(), x.get(), exponent, MPFR_RNDN);
+  const int ternary = mpfr_pow_si(power.get(), x.get(), exponent, MPFR_RNDN);
   mpfr_subnormalize(power.get(), ternary, MPFR_RNDN);
   const double result = mpfr_get_d(power.get(), MPFR_RNDN);
   mpfr_set_emin(saved_min);

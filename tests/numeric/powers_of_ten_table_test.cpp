@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstdio>
 
 #include "mpfr_reference.h"
@@ -17,8 +18,8 @@ TEST(PowersOfTenTable, HoldsEachPowerRoundedByMpfr) {
     if (actual.sign_exponent != expected.sign_exponent ||
         actual.significand != expected.significand) {
       char line[64];
-      std::snprintf(line, sizeof line, "{0x%04X, 0x%016llX},", expected.sign_exponent,
-                    static_cast<unsigned long long>(expected.significand));  // NOLINT(runtime/int)
+      std::snprintf(line, sizeof line, "{0x%04X, 0x%016" PRIX64 "},", expected.sign_exponent,
+                    expected.significand);
       ADD_FAILURE() << "10^" << k << " should be " << line;
     }
   }

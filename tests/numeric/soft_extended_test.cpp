@@ -8,8 +8,8 @@
 
 #if LDBL_MANT_DIG == 64
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -53,8 +53,8 @@ bool SameBits(SoftExtended a, SoftExtended b) {
 
 std::string Hex(SoftExtended x) {
   std::ostringstream out;
-  out << std::hex << std::setfill('0') << std::setw(4) << x.sign_exponent() << ':'
-      << std::setw(16) << x.significand();
+  out << std::hex << std::setfill('0') << std::setw(4) << x.sign_exponent() << ':' << std::setw(16)
+      << x.significand();
   return out.str();
 }
 
@@ -85,9 +85,9 @@ const std::vector<SoftExtended>& SpecialValues() {
       out.push_back(SoftExtended(f));
       out.push_back(SoftExtended(-f));
     }
-    for (const double d : {std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-                           1e-8, 1e-16}) {
+    for (const double d :
+         {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+          std::numeric_limits<double>::max(), 1e-8, 1e-16}) {
       out.push_back(SoftExtended(d));
       out.push_back(SoftExtended(-d));
     }
@@ -131,7 +131,8 @@ class Operands {
   SoftExtended NearOne() {
     const uint64_t biased = SoftExtended::kBias - 70 + Below(141);
     if (Below(4) != 0) return WithExponent(biased);
-    return SoftExtended::FromBits(static_cast<uint16_t>(Sign() | biased), SoftExtended::kIntegerBit);
+    return SoftExtended::FromBits(static_cast<uint16_t>(Sign() | biased),
+                                  SoftExtended::kIntegerBit);
   }
 
   // A normal value with the given biased exponent and a random significand.
@@ -141,7 +142,9 @@ class Operands {
                                   SoftExtended::kIntegerBit | Significand());
   }
 
-  uint64_t Below(uint64_t limit) { return std::uniform_int_distribution<uint64_t>(0, limit - 1)(random_); }
+  uint64_t Below(uint64_t limit) {
+    return std::uniform_int_distribution<uint64_t>(0, limit - 1)(random_);
+  }
   uint64_t Bits() { return random_(); }
 
  private:
@@ -209,7 +212,8 @@ TEST_P(Arithmetic, MatchesTheX87) {
   int failures = 0;
   for (int i = 0; i < kCases && failures < kReportedFailures; ++i) {
     const SoftExtended a = operands.Any();
-    const SoftExtended b = op.scales && operands.Below(2) == 0 ? operands.NearOne() : operands.Near(a);
+    const SoftExtended b =
+        op.scales && operands.Below(2) == 0 ? operands.NearOne() : operands.Near(a);
     const SoftExtended soft = op.soft(a, b);
     const SoftExtended hardware = Soft(op.hardware(Hardware(a), Hardware(b)));
     if (!SameBits(soft, hardware)) {
@@ -245,8 +249,8 @@ TEST(SoftExtendedComparison, MatchesTheX87) {
     if (operands.Below(8) == 0) b = a;
     const long double x = Hardware(a);
     const long double y = Hardware(b);
-    const bool soft[] = {a < b, a <= b, a == b, a != b, a >= b, a > b};
-    const bool hardware[] = {x < y, x <= y, x == y, x != y, x >= y, x > y};
+    const bool soft[] = {a<b, a <= b, a == b, a != b, a >= b, a> b};
+    const bool hardware[] = {x<y, x <= y, x == y, x != y, x >= y, x> y};
     if (!std::equal(std::begin(soft), std::end(soft), std::begin(hardware))) {
       ++failures;
       ADD_FAILURE() << Hex(a) << " against " << Hex(b);
@@ -308,11 +312,10 @@ TEST(SoftExtendedConversion, ToFloatAndDoubleMatchesTheX87) {
     SoftExtended x = operands.WithExponent(static_cast<uint64_t>(exponent + SoftExtended::kBias));
     if (operands.Below(16) == 0) x = operands.Any();
     const long double h = Hardware(x);
-    const bool same =
-        to_float ? std::bit_cast<uint32_t>(static_cast<float>(x)) ==
-                       std::bit_cast<uint32_t>(static_cast<float>(h))
-                 : std::bit_cast<uint64_t>(static_cast<double>(x)) ==
-                       std::bit_cast<uint64_t>(static_cast<double>(h));
+    const bool same = to_float ? std::bit_cast<uint32_t>(static_cast<float>(x)) ==
+                                     std::bit_cast<uint32_t>(static_cast<float>(h))
+                               : std::bit_cast<uint64_t>(static_cast<double>(x)) ==
+                                     std::bit_cast<uint64_t>(static_cast<double>(h));
     if (!same) {
       ++failures;
       ADD_FAILURE() << Hex(x) << (to_float ? " to float" : " to double");
@@ -330,8 +333,9 @@ TEST(SoftExtendedConversion, ToIntegersTruncatesAsTheX87) {
     bool same = true;
     if (exponent < 63) same = static_cast<int64_t>(x) == static_cast<int64_t>(h);
     if (exponent < 31) same = same && static_cast<int32_t>(x) == static_cast<int32_t>(h);
-    if (h >= 0) same = same && static_cast<uint64_t>(x) == static_cast<uint64_t>(h) &&
-                      static_cast<std::size_t>(x) == static_cast<std::size_t>(h);
+    if (h >= 0)
+      same = same && static_cast<uint64_t>(x) == static_cast<uint64_t>(h) &&
+             static_cast<std::size_t>(x) == static_cast<std::size_t>(h);
     if (!same) {
       ++failures;
       ADD_FAILURE() << Hex(x);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +54,9 @@ struct Tally {
   }
 };
 
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 // A third anywhere among the finite floats, a third where frictions lie, a
 // third within a hair of one, where long runs of powers stay in range.
@@ -69,7 +72,8 @@ float Friction(uint64_t seed, uint64_t index) {
       return std::uniform_real_distribution<float>(-1.25f, 1.25f)(random);
     default: {
       const int scale = static_cast<int>(random() % 24) + 1;
-      const double offset = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), -scale);
+      const double offset =
+          std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), -scale);
       return static_cast<float>(1 + offset);
     }
   }
@@ -99,7 +103,7 @@ void CheckFriction(float friction, Tally& tally, std::mutex& report) {
   if (ordinary) FastWholePowers(magnitude, fast_run);
   for (int n = 1; n <= kExponents; ++n) {
     ++tally.cases;
-    const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
+    const double expected = testing_mpfr::Power(base, n);
     if (!SameBits(std::pow(base, n), expected)) ++tally.pow_differences;
     if (!SameBits(singles[n], expected)) {
       ++tally.mismatches;
@@ -144,14 +148,13 @@ int main(int argc, char** argv) {
     });
   }
   for (std::thread& worker : workers) worker.join();
-  const auto count = [](uint64_t n) { return static_cast<unsigned long long>(n); };  // NOLINT
-  std::printf("cases: %llu (%llu frictions x exponents 1..%d, seed %llu)\n", count(total.cases),
-              count(frictions), kestrum::kExponents, count(seed));
-  std::printf("mismatches against MPFR: %llu single, %llu in runs\n", count(total.mismatches),
-              count(total.run_mismatches));
-  std::printf("undecided, sent to the exact fallback: %llu single, %llu in runs\n",
-              count(total.undecided), count(total.run_undecided));
-  std::printf("glibc pow differing from MPFR: %llu\n", count(total.pow_differences));
+  std::printf("cases: %" PRIu64 " (%" PRIu64 " frictions x exponents 1..%d, seed %" PRIu64 ")\n",
+              total.cases, frictions, kestrum::kExponents, seed);
+  std::printf("mismatches against MPFR: %" PRIu64 " single, %" PRIu64 " in runs\n",
+              total.mismatches, total.run_mismatches);
+  std::printf("undecided, sent to the exact fallback: %" PRIu64 " single, %" PRIu64 " in runs\n",
+              total.undecided, total.run_undecided);
+  std::printf("glibc pow differing from MPFR: %" PRIu64 "\n", total.pow_differences);
   const double fast_calls = static_cast<double>(total.cases - total.undecided);
   std::printf("mean time per power: single %.1f ns (fast path), in runs %.1f ns\n",
               (total.single_seconds - total.fallback_seconds) / fast_calls * 1e9,
@@ -160,7 +163,7 @@ int main(int argc, char** argv) {
     std::printf("mean time per call, exact fallback: %.1f ns\n",
                 total.fallback_seconds / static_cast<double>(total.undecided) * 1e9);
   }
-  std::printf("wall time: %.0f s on %u threads\n",
-              kestrum::Seconds(kestrum::Clock::now() - start), threads);
+  std::printf("wall time: %.0f s on %u threads\n", kestrum::Seconds(kestrum::Clock::now() - start),
+              threads);
   return total.mismatches == 0 && total.run_mismatches == 0 ? 0 : 1;
 }

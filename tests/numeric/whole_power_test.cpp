@@ -19,7 +19,9 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kFitExponents = 2500;
 
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 struct SpecialCase {
   double base;
@@ -78,13 +80,13 @@ TEST(WholePower, SettlesExactTiesExactly) {
 // Frictions the fit meets, and bases whose powers are exact, tie, or leave
 // the range, at every exponent the fit takes.
 TEST(WholePower, MatchesMpfrOnEveryFitExponent) {
-  const double bases[] = {0.5, 0.998f, 0.9f, -0.9f, 0.887962997f, 1.0000001f, -1.25f, 3.0,
-                          0x1.8p-30, 1.5, 0x1p-149, 3.4028235e38f, 2.4999999e16f, 1e-8f};
+  const double bases[] = {0.5, 0.998f,    0.9f, -0.9f,    0.887962997f,  1.0000001f,    -1.25f,
+                          3.0, 0x1.8p-30, 1.5,  0x1p-149, 3.4028235e38f, 2.4999999e16f, 1e-8f};
   std::vector<double> run(kFitExponents);
   for (const double base : bases) {
     WholePowers(base, run);
     for (int n = 1; n <= kFitExponents; ++n) {
-      const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
+      const double expected = testing_mpfr::Power(base, n);
       ASSERT_TRUE(SameBits(WholePower(base, n), expected)) << base << "^" << n;
       ASSERT_TRUE(SameBits(run[n - 1], expected)) << base << "^" << n << " in a run";
     }
@@ -98,11 +100,11 @@ TEST(WholePower, MatchesMpfrOnRandomFloats) {
   int failures = 0;
   for (int i = 0; i < 200000 && failures < 5; ++i) {
     // Half the bases anywhere in the float range, half where frictions lie.
-    const float base = i % 2 == 0 ? std::bit_cast<float>(static_cast<uint32_t>(random()))
-                                  : friction(random);
+    const float base =
+        i % 2 == 0 ? std::bit_cast<float>(static_cast<uint32_t>(random())) : friction(random);
     if (std::isnan(base)) continue;
     const int n = exponent(random);
-    const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
+    const double expected = testing_mpfr::Power(base, n);
     if (!SameBits(WholePower(base, n), expected)) {
       ++failures;
       ADD_FAILURE() << std::hexfloat << base << "^" << n;
@@ -116,12 +118,12 @@ TEST(WholePowers, MatchMpfrOnRandomFloats) {
   std::uniform_real_distribution<float> friction(-1.25f, 1.25f);
   std::vector<double> run(kFitExponents);
   for (int i = 0; i < 40; ++i) {
-    const float base = i % 4 == 0 ? std::bit_cast<float>(static_cast<uint32_t>(random()))
-                                  : friction(random);
+    const float base =
+        i % 4 == 0 ? std::bit_cast<float>(static_cast<uint32_t>(random())) : friction(random);
     if (std::isnan(base)) continue;
     WholePowers(base, run);
     for (int n = 1; n <= kFitExponents; ++n) {
-      const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
+      const double expected = testing_mpfr::Power(base, n);
       ASSERT_TRUE(SameBits(run[n - 1], expected)) << std::hexfloat << base << "^" << n;
     }
   }
@@ -138,7 +140,7 @@ TEST(ExactWholePower, MatchesMpfr) {
     const double base = std::bit_cast<double>(bits);
     if (std::isnan(base) || std::isinf(base) || base == 0) continue;
     const int n = i < 16 ? kFitExponents - i : exponent(random);
-    const double expected = testing_mpfr::Power(base, static_cast<unsigned long>(n));  // NOLINT
+    const double expected = testing_mpfr::Power(base, n);
     ASSERT_TRUE(SameBits(ExactWholePower(base, n), expected)) << std::hexfloat << base << "^" << n;
   }
 }
