@@ -343,6 +343,39 @@ TEST(SoftExtendedConversion, ToIntegersTruncatesAsTheX87) {
   }
 }
 
+SoftExtended PowerOfTen(int k) {
+  const ExtendedFields power = FieldsOf(kPowersOfTen[k - kLowestTablePowerOfTen]);
+  return SoftExtended::FromBits(power.sign_exponent, power.significand);
+}
+
+// The real format's step: a float or a double times the power of ten that
+// brings it to about 18 digits, rounded to an integer.
+TEST(SoftExtendedRounding, ScalesByPowersOfTenAsTheX87) {
+  Operands operands(7);
+  int failures = 0;
+  for (int i = 0; i < kCases && failures < kReportedFailures; ++i) {
+    const uint64_t bits = operands.Bits() >> 1;  // positive
+    const double value = i % 2 == 0 ? std::bit_cast<float>(static_cast<uint32_t>(bits >> 32))
+                                    : std::bit_cast<double>(bits);
+    if (!std::isfinite(value) || value == 0) continue;
+    const int k = 17 - static_cast<int>(std::floor(std::log10(value))) +
+                  static_cast<int>(operands.Below(3)) - 1;
+    if (k < kLowestTablePowerOfTen || k > kHighestTablePowerOfTen) continue;
+    const SoftExtended soft = SoftExtended(value) * PowerOfTen(k);
+    const long double hardware = static_cast<long double>(value) * Hardware(PowerOfTen(k));
+    bool same = SameBits(soft, Soft(hardware));
+    if (hardware < 0x1p63L) {
+      constexpr long double kTwoTo63 = 0x1p63L;
+      same =
+          same && soft.RoundToUint64() == static_cast<uint64_t>((hardware + kTwoTo63) - kTwoTo63);
+    }
+    if (!same) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << value << " x 10^" << k;
+    }
+  }
+}
+
 // Against nearbyint in the default mode, on values and exact halves below 2^63.
 TEST(SoftExtendedRounding, RoundsToTheNearestIntegerTiesToEven) {
   Operands operands(6);
