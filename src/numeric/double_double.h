@@ -4,9 +4,14 @@
 #pragma once
 
 #include <bit>
+#include <cfloat>
 #include <cstdint>
 
 namespace kestrum {
+
+// Exact sums and products need every double operation rounded to double, not
+// held wider as on the x87 of 32-bit x86.
+static_assert(FLT_EVAL_METHOD == 0, "double-double arithmetic needs double evaluation");
 
 // high + low, |low| at most half an ulp of high.
 struct DoubleDouble {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fit_texts.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
@@ -254,7 +255,7 @@ TEST(FitFriction, PowerBeyondDoubleRangeGivesZeroEstimate) {
   for (int32_t p = 5; positions.size() < 25; p += 5) positions.push_back(p);
   const std::optional<MotionFit> fit = FitMotion(positions, kFrictioned);
   ASSERT_TRUE(fit.has_value());
-  ASSERT_TRUE(std::isinf(std::pow(static_cast<double>(fit->friction), 21.0)));
+  ASSERT_TRUE(std::isinf(WholePower(fit->friction, 21)));
   for (std::size_t i = 2; i < fit->moment.size(); ++i) EXPECT_EQ(Text(fit->moment[i]), "0") << i;
   EXPECT_EQ(Text(fit->velocity), "9.99999993922529E-9");
 }
