@@ -1,7 +1,8 @@
 // The classic fit of 1,250 positions with extended precision in software
-// against the x87's, for each move type: what a platform without the x87
-// pays for the same results. The software fit is the same source built a
-// second time with KESTRUM_SOFT_EXTENDED (see CMakeLists.txt).
+// against the x87's, where long double is the x87's, for each move type: what
+// a platform without the x87 pays for the same results. The software fit is
+// the same source built a second time with KESTRUM_SOFT_EXTENDED (see
+// CMakeLists.txt).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
