@@ -15,12 +15,6 @@
 
 namespace kestrum {
 
-// The x87's fields of a value.
-struct ExtendedFields {
-  uint16_t sign_exponent;
-  uint64_t significand;
-};
-
 // Each choice in a namespace of its own, so that code built with the other
 // (a benchmark's second copy of the fit) links beside it.
 #ifdef KESTRUM_HARDWARE_EXTENDED

@@ -11,12 +11,50 @@
 
 namespace kestrum {
 
+// The x87's fields of a value.
+struct ExtendedFields {
+  uint16_t sign_exponent;
+  uint64_t significand;
+};
+
+namespace soft_extended_detail {
+
+inline constexpr int kBias = 16383;
+inline constexpr uint16_t kMaxBiasedExponent = 0x7FFF;
+inline constexpr uint16_t kSignBit = 0x8000;
+inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+
+// A float or double's bits widened to the extended fields, exactly. A NaN
+// keeps its sign and payload and comes out quiet, as the x87 loads it.
+template <typename Bits, int kFractionBits, int kSourceBias>
+constexpr ExtendedFields Widen(Bits bits) {
+  constexpr int kTotalBits = sizeof(Bits) * 8;
+  constexpr Bits kFractionMask = (Bits{1} << kFractionBits) - 1;
+  constexpr int kMaxSourceBiased = (1 << (kTotalBits - 1 - kFractionBits)) - 1;
+  const uint16_t sign = (bits >> (kTotalBits - 1)) != 0 ? kSignBit : 0;
+  const auto biased = static_cast<int>((bits >> kFractionBits) & kMaxSourceBiased);
+  const uint64_t fraction = static_cast<uint64_t>(bits & kFractionMask) << (63 - kFractionBits);
+  if (biased == kMaxSourceBiased) {
+    const uint64_t quiet = fraction == 0 ? 0 : uint64_t{1} << 62;
+    return {static_cast<uint16_t>(sign | kMaxBiasedExponent), kIntegerBit | fraction | quiet};
+  }
+  if (biased != 0) {
+    return {static_cast<uint16_t>(sign | (biased - kSourceBias + kBias)), kIntegerBit | fraction};
+  }
+  if (fraction == 0) return {sign, 0};
+  // A subnormal source value is a normal extended one.
+  const int shift = std::countl_zero(fraction);
+  return {static_cast<uint16_t>(sign | (1 - kSourceBias + kBias - shift)), fraction << shift};
+}
+
+}  // namespace soft_extended_detail
+
 class SoftExtended {
  public:
-  static constexpr int kBias = 16383;
-  static constexpr uint16_t kMaxBiasedExponent = 0x7FFF;
-  static constexpr uint16_t kSignBit = 0x8000;
-  static constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+  static constexpr int kBias = soft_extended_detail::kBias;
+  static constexpr uint16_t kMaxBiasedExponent = soft_extended_detail::kMaxBiasedExponent;
+  static constexpr uint16_t kSignBit = soft_extended_detail::kSignBit;
+  static constexpr uint64_t kIntegerBit = soft_extended_detail::kIntegerBit;
 
   constexpr SoftExtended() = default;
 
@@ -33,16 +71,15 @@ class SoftExtended {
     sign_exponent_ = static_cast<uint16_t>((negative ? kSignBit : 0) | (kBias + 63 - shift));
   }
   constexpr SoftExtended(float value)
-      : SoftExtended(Widen<uint32_t, 23, 127>(std::bit_cast<uint32_t>(value))) {}
+      : SoftExtended(
+            soft_extended_detail::Widen<uint32_t, 23, 127>(std::bit_cast<uint32_t>(value))) {}
   constexpr SoftExtended(double value)
-      : SoftExtended(Widen<uint64_t, 52, 1023>(std::bit_cast<uint64_t>(value))) {}
+      : SoftExtended(
+            soft_extended_detail::Widen<uint64_t, 52, 1023>(std::bit_cast<uint64_t>(value))) {}
 
   // The x87's fields: sign and biased exponent, then the significand.
   static constexpr SoftExtended FromBits(uint16_t sign_exponent, uint64_t significand) {
-    SoftExtended x;
-    x.sign_exponent_ = sign_exponent;
-    x.significand_ = significand;
-    return x;
+    return SoftExtended(ExtendedFields{sign_exponent, significand});
   }
   constexpr uint16_t sign_exponent() const { return sign_exponent_; }
   constexpr uint64_t significand() const { return significand_; }
@@ -68,30 +105,8 @@ class SoftExtended {
   friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
 
  private:
-  // A float or double's bits widened to the extended fields, exactly. A NaN
-  // keeps its sign and payload and comes out quiet, as the x87 loads it.
-  template <typename Bits, int kFractionBits, int kSourceBias>
-  static constexpr SoftExtended Widen(Bits bits) {
-    constexpr int kTotalBits = sizeof(Bits) * 8;
-    constexpr Bits kFractionMask = (Bits{1} << kFractionBits) - 1;
-    constexpr int kMaxSourceBiased = (1 << (kTotalBits - 1 - kFractionBits)) - 1;
-    const uint16_t sign = (bits >> (kTotalBits - 1)) != 0 ? kSignBit : 0;
-    const auto biased = static_cast<int>((bits >> kFractionBits) & kMaxSourceBiased);
-    const uint64_t fraction = static_cast<uint64_t>(bits & kFractionMask) << (63 - kFractionBits);
-    if (biased == kMaxSourceBiased) {
-      const uint64_t quiet = fraction == 0 ? 0 : uint64_t{1} << 62;
-      return FromBits(sign | kMaxBiasedExponent, kIntegerBit | fraction | quiet);
-    }
-    if (biased != 0) {
-      return FromBits(static_cast<uint16_t>(sign | (biased - kSourceBias + kBias)),
-                      kIntegerBit | fraction);
-    }
-    if (fraction == 0) return FromBits(sign, 0);
-    // A subnormal source value is a normal extended one.
-    const int shift = std::countl_zero(fraction);
-    return FromBits(static_cast<uint16_t>(sign | (1 - kSourceBias + kBias - shift)),
-                    fraction << shift);
-  }
+  constexpr explicit SoftExtended(ExtendedFields fields)
+      : significand_(fields.significand), sign_exponent_(fields.sign_exponent) {}
 
   // x truncated toward zero, modulo 2^64, for |x| < 2^64.
   uint64_t TruncatedBits() const;
