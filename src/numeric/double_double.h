@@ -78,19 +78,9 @@ inline ScaledDoubleDouble Scale(double positive) {
   return {{one_to_two, 0}, exponent};
 }
 
-// The product, with a relative error below 2^-102: 7 u^2 for the algorithm
-// (Joldes, Muller and Popescu's DWTimesDW1), u = 2^-53.
-inline ScaledDoubleDouble Times(const ScaledDoubleDouble& x, const ScaledDoubleDouble& y) {
-  using double_double_detail::Split;
-  const double a = x.value.high;
-  const double b = y.value.high;
-  const DoubleDouble product = double_double_detail::TwoProduct(a, Split(a), b, Split(b));
-  const double cross = a * y.value.low + x.value.low * b;
-  return double_double_detail::Normalized(
-      double_double_detail::FastTwoSum(product.high, product.low + cross), x.exponent + y.exponent);
-}
-
-// Repeated products by one factor, split once: the same operations as Times.
+// Products by one factor, split once. Each has a relative error below
+// 2^-102: 7 u^2 for the algorithm (Joldes, Muller and Popescu's DWTimesDW1),
+// u = 2^-53.
 class RepeatedFactor {
  public:
   explicit RepeatedFactor(const ScaledDoubleDouble& factor)
@@ -111,5 +101,9 @@ class RepeatedFactor {
   ScaledDoubleDouble factor_;
   DoubleDouble halves_;
 };
+
+inline ScaledDoubleDouble Times(const ScaledDoubleDouble& x, const ScaledDoubleDouble& y) {
+  return RepeatedFactor(y).Times(x);
+}
 
 }  // namespace kestrum

@@ -56,11 +56,10 @@ Wide TopBits(const Digits& x) {
     const int position = 127 - (length - 1 - bit);
     if (position < 0) {
       sticky = sticky || set;
+    } else if (set && position >= 64) {
+      top.high |= uint64_t{1} << (position - 64);
     } else if (set) {
-      if (position >= 64)
-        top.high |= uint64_t{1} << (position - 64);
-      else
-        top.low |= uint64_t{1} << position;
+      top.low |= uint64_t{1} << position;
     }
   }
   if (sticky) top.low |= 1;

@@ -87,11 +87,12 @@ void FastWholePowers(double base, std::span<double> out) {
   const RepeatedFactor factor(powers[0]);
   for (std::size_t j = 1; j < kChains; ++j) powers[j] = factor.Times(powers[j - 1]);
   const RepeatedFactor step(powers[kChains - 1]);
-  // Beyond the range the powers only go further, away from one.
+  // The powers only go further from one: once the first of a block, the
+  // nearest one, is well beyond the range, so is every power after it.
   const bool growing = powers[0].exponent >= 0;
   for (std::size_t i = 0; i < out.size(); i += kChains) {
-    const ScaledDoubleDouble& lowest = powers[0];
-    if (growing ? lowest.exponent > kMaxExponent + 1 : lowest.exponent < kZeroBelow - 1) {
+    const int nearest = powers[0].exponent;
+    if (growing ? nearest > kMaxExponent + 1 : nearest < kZeroBelow - 1) {
       std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(),
                 growing ? std::numeric_limits<double>::infinity() : 0.0);
       return;
