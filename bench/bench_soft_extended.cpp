@@ -76,9 +76,11 @@ int main(int argc, char** argv) {
   return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
     std::cout << "Software extended precision against the x87, classic fit of "
               << kestrum::kPositions << " positions\n";
+    // With repetitions the medians, otherwise the single runs.
+    const std::string median = reporter.Has("BM_ClassicFit/Software/0_median") ? "_median" : "";
     for (const kestrum::MoveType move :
          {kestrum::kFrictioned, kestrum::kAccelerated, kestrum::kConstant}) {
-      const std::string arg = "/" + std::to_string(move);
+      const std::string arg = "/" + std::to_string(move) + median;
       reporter.PrintRatio(kestrum::MoveTypeName(move), "BM_ClassicFit/Software" + arg,
                           "BM_ClassicFit/Hardware" + arg);
     }
