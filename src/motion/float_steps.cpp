@@ -9,23 +9,20 @@ namespace {
 
 constexpr int64_t kInfinityBits = 0x7f800000;
 
-// Maps the floats onto consecutive integers: -0 and +0 both to 0, the
-// infinities to -/+kInfinityBits.
-int64_t OrderOf(float x) {
+}  // namespace
+
+int64_t FloatOrder(float x) {
   const int64_t magnitude = std::bit_cast<uint32_t>(x) & 0x7fffffffu;
   return std::signbit(x) ? -magnitude : magnitude;
 }
 
-float FromOrder(int64_t order) {
+float FloatOfOrder(int64_t order) {
+  order = std::clamp(order, -kInfinityBits, kInfinityBits);
   const float magnitude =
       std::bit_cast<float>(static_cast<uint32_t>(order < 0 ? -order : order));
   return order < 0 ? -magnitude : magnitude;
 }
 
-}  // namespace
-
-float StepFloat(float x, int64_t steps) {
-  return FromOrder(std::clamp(OrderOf(x) + steps, -kInfinityBits, kInfinityBits));
-}
+float StepFloat(float x, int64_t steps) { return FloatOfOrder(FloatOrder(x) + steps); }
 
 }  // namespace kestrum

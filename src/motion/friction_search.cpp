@@ -1,6 +1,8 @@
 #include "motion/friction_search.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -15,46 +17,40 @@ constexpr int kFrictionGrid = 64;
 constexpr int kGoldenSteps = 48;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The steps a sampled search fits, and the grid and golden-section steps of
+// its scan over [0, 1.25] and of its last refinement on all steps.
+constexpr std::size_t kSampleSteps = 48;
+constexpr int kSampledGrid = 26;
+constexpr int kSampledGoldenSteps = 40;
+constexpr int kFinalGoldenSteps = 24;
+
 class FrictionSearch {
  public:
-  explicit FrictionSearch(std::span<const double> offsets)
-      : offsets_(offsets), sums_(offsets.size()) {}
+  // Fits offsets[i] = p[steps[i]] - p[0]; no steps means steps 1, 2, 3...
+  FrictionSearch(std::span<const double> offsets, std::vector<std::size_t> steps = {})
+      : offsets_(offsets), steps_(std::move(steps)), sums_(offsets.size()) {}
 
   FrictionFit At(double friction) {
-    double power = 1;
-    double sum = 0;
-    for (double& s : sums_) {
-      power *= friction;
-      sum += power;
-      s = sum;
-    }
-    if (!std::isfinite(sum)) return {0, friction, kInfinity};
-    const MinimaxFit fit = FitMinimax(offsets_, sums_);
-    return {fit.coefficients[0], friction, std::isnan(fit.level) ? kInfinity : fit.level};
+    if (!Sums(friction)) return {0, friction, kInfinity};
+    last_ = FitMinimax(offsets_, sums_, {}, &last_);
+    return {last_.coefficients[0], friction, std::isnan(last_.level) ? kInfinity : last_.level};
   }
 
-  FrictionFit Best(float start) {
+  FrictionFit Best(float start, double lowest, double highest, int grid, int golden_steps) {
     FrictionFit best = At(1);
     Consider(start, best);
-    const double spacing = (kHighestFriction - kLowestFriction) / (kFrictionGrid - 1);
-    for (int i = 0; i < kFrictionGrid; ++i) Consider(kLowestFriction + i * spacing, best);
-    Refine(best.friction - spacing, best.friction + spacing, best);
+    const double spacing = (highest - lowest) / (grid - 1);
+    for (int i = 0; i < grid; ++i) Consider(lowest + i * spacing, best);
+    Refine(best.friction - spacing, best.friction + spacing, golden_steps, best);
     return best;
   }
 
- private:
-  void Consider(double friction, FrictionFit& best) {
-    if (!std::isfinite(friction)) return;
-    const FrictionFit fit = At(friction);
-    if (fit.level < best.level) best = fit;
-  }
-
   // Golden-section search in [low, high], keeping the best friction seen.
-  void Refine(double low, double high, FrictionFit& best) {
+  void Refine(double low, double high, int golden_steps, FrictionFit& best) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     FrictionFit a = At(high - ratio * (high - low));
     FrictionFit b = At(low + ratio * (high - low));
-    for (int i = 0; i < kGoldenSteps; ++i) {
+    for (int i = 0; i < golden_steps; ++i) {
       if (a.level < best.level) best = a;
       if (b.level < best.level) best = b;
       if (a.level <= b.level) {
@@ -69,14 +65,83 @@ class FrictionSearch {
     }
   }
 
+  void Consider(double friction, FrictionFit& best) {
+    if (!std::isfinite(friction)) return;
+    const FrictionFit fit = At(friction);
+    if (fit.level < best.level) best = fit;
+  }
+
+ private:
+  // F + F^2 + ... + F^k for each step k; false when they leave the double range.
+  bool Sums(double friction) {
+    double power = 1;
+    if (steps_.empty()) {
+      double sum = 0;
+      for (double& s : sums_) {
+        power *= friction;
+        sum += power;
+        s = sum;
+      }
+      return std::isfinite(sum);
+    }
+    // Sampled steps are far apart: F^k by the power of each gap, the sum in closed form.
+    std::size_t at = 0;
+    std::size_t gap = 0;
+    double gap_power = 1;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      if (steps_[i] - at != gap) {
+        gap = steps_[i] - at;
+        gap_power = std::pow(friction, static_cast<double>(gap));
+      }
+      power *= gap_power;
+      at = steps_[i];
+      sums_[i] = friction == 1 ? static_cast<double>(at) : friction * (1 - power) / (1 - friction);
+    }
+    return std::isfinite(sums_.back());
+  }
+
   std::span<const double> offsets_;
+  std::vector<std::size_t> steps_;
   std::vector<double> sums_;
+  MinimaxFit last_;
 };
+
+// About kSampleSteps steps at an even spacing from the first, and the last.
+std::vector<std::size_t> SampleSteps(std::size_t count) {
+  std::vector<std::size_t> steps;
+  const std::size_t spacing = (count + kSampleSteps - 1) / kSampleSteps;
+  for (std::size_t k = 1; k < count; k += spacing) steps.push_back(k);
+  steps.push_back(count);
+  return steps;
+}
 
 }  // namespace
 
 FrictionFit FitFriction(std::span<const double> offsets, float start) {
-  return FrictionSearch(offsets).Best(start);
+  return FrictionSearch(offsets).Best(start, kLowestFriction, kHighestFriction, kFrictionGrid,
+                                      kGoldenSteps);
+}
+
+FrictionFit FitAtFriction(std::span<const double> offsets, double friction) {
+  return FrictionSearch(offsets).At(friction);
+}
+
+FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float start) {
+  if (offsets.size() <= kSampleSteps) {
+    return FrictionSearch(offsets).Best(start, 0, kHighestFriction, kSampledGrid,
+                                        kSampledGoldenSteps);
+  }
+  const std::vector<std::size_t> steps = SampleSteps(offsets.size());
+  std::vector<double> sampled;
+  for (const std::size_t k : steps) sampled.push_back(offsets[k - 1]);
+  const FrictionFit coarse = FrictionSearch(sampled, steps).Best(
+      start, 0, kHighestFriction, kSampledGrid, kSampledGoldenSteps);
+  FrictionSearch search(offsets);
+  FrictionFit best = search.At(coarse.friction);
+  // The sample misses steps between its own: look a little to either side.
+  const double reach = 0.05 * std::max(std::fabs(1 - coarse.friction), 0.01);
+  search.Refine(coarse.friction - reach, coarse.friction + reach, kFinalGoldenSteps, best);
+  return best;
 }
 
 }  // namespace kestrum

@@ -17,4 +17,12 @@ struct FrictionFit {
 // Ties keep friction 1, then `start`, then the lower friction.
 FrictionFit FitFriction(std::span<const double> offsets, float start);
 
+// The same for frictions >= 0, quicker on long motions: the scan over
+// [0, 1.25] and a first golden-section search fit some 48 steps spread over
+// the motion, a last search all steps near the friction found.
+FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float start);
+
+// The minimax V of the same fit for one given friction.
+FrictionFit FitAtFriction(std::span<const double> offsets, double friction);
+
 }  // namespace kestrum

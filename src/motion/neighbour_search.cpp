@@ -16,9 +16,9 @@ constexpr int kDenseSteps = 8;
 constexpr int kStepSizes = kDenseSteps + 17;
 
 // The deviation, or from `bound` on only some value at least the bound.
-double DeviationUpTo(std::span<const double> positions, const BestFitResult& fit, float bound) {
+double DeviationUpTo(std::span<const double> positions, const FitValues& values, float bound) {
   const float deviation =
-      ReplayDeviationUpTo(positions, fit.velocity, fit.accel, fit.friction, bound);
+      ReplayDeviationUpTo(positions, values.velocity, values.accel, values.friction, bound);
   return std::isnan(deviation) ? std::numeric_limits<double>::infinity() : deviation;
 }
 
@@ -48,9 +48,9 @@ std::vector<Direction> Directions(std::size_t free_count, std::span<const double
   return directions;
 }
 
-BestFitResult Moved(const BestFitResult& fit, std::span<const FitValue> free,
-                    const Direction& direction, int64_t steps) {
-  BestFitResult moved = fit;
+FitValues Moved(const FitValues& fit, std::span<const FitValue> free, const Direction& direction,
+                int64_t steps) {
+  FitValues moved = fit;
   if (direction.first != 0) moved.*free[0] = StepFloat(fit.*free[0], direction.first * steps);
   if (direction.second != 0) moved.*free[1] = StepFloat(fit.*free[1], direction.second * steps);
   if (direction.slope != 0) {
@@ -69,15 +69,15 @@ int64_t StepCount(int size) {
 }  // namespace
 
 void SearchNeighbours(std::span<const double> positions, std::span<const FitValue> free,
-                      std::span<const double> slopes, BestFitResult& fit) {
+                      std::span<const double> slopes, ClosestFit& fit) {
   const std::vector<Direction> directions = Directions(free.size(), slopes);
   for (int round = 0; round < kMaxRounds; ++round) {
     bool moved = false;
     for (const Direction& direction : directions) {
       for (int size = 0; size < kStepSizes; ++size) {
-        BestFitResult candidate = Moved(fit, free, direction, StepCount(size));
+        ClosestFit candidate{Moved(fit.values, free, direction, StepCount(size)), 0};
         candidate.deviation =
-            DeviationUpTo(positions, candidate, static_cast<float>(fit.deviation));
+            DeviationUpTo(positions, candidate.values, static_cast<float>(fit.deviation));
         if (candidate.deviation < fit.deviation) {
           fit = candidate;
           moved = true;
@@ -89,8 +89,8 @@ void SearchNeighbours(std::span<const double> positions, std::span<const FitValu
   }
 }
 
-double FitDeviation(std::span<const double> positions, const BestFitResult& fit) {
-  return DeviationUpTo(positions, fit, std::numeric_limits<float>::infinity());
+double FitDeviation(std::span<const double> positions, const FitValues& values) {
+  return DeviationUpTo(positions, values, std::numeric_limits<float>::infinity());
 }
 
 }  // namespace kestrum

@@ -3,21 +3,22 @@
 
 #include <span>
 
-#include "motion/best_fit.h"
+#include "motion/closest_fit.h"
+#include "motion/fit_values.h"
 
 namespace kestrum {
 
 // One of the values a fit may change.
-using FitValue = float BestFitResult::*;
+using FitValue = float FitValues::*;
 
 // Moves the free values (one or two) by growing numbers of float steps, each
 // alone and both together, and, for two values, along each of `slopes`
 // (change of the first per change of the second), for as long as the replay
-// deviation of `fit` shrinks. fit.deviation must be the deviation of fit.
+// deviation of `fit` shrinks. fit.deviation must be the deviation of fit.values.
 void SearchNeighbours(std::span<const double> positions, std::span<const FitValue> free,
-                      std::span<const double> slopes, BestFitResult& fit);
+                      std::span<const double> slopes, ClosestFit& fit);
 
-// The replay deviation of the fit, NaN counting as infinitely far.
-double FitDeviation(std::span<const double> positions, const BestFitResult& fit);
+// The replay deviation of the values, NaN counting as infinitely far.
+double FitDeviation(std::span<const double> positions, const FitValues& values);
 
 }  // namespace kestrum

@@ -58,14 +58,18 @@ void ExpectSound(const BestFitResult& best, const std::vector<double>& positions
   EXPECT_LE(best.deviation, StartDeviation(positions, move, start));
 }
 
+// Truncated and rounded pixels, rounded to two decimals.
+const std::vector<Writing> kWritings{
+    {Recording::kTruncated, 0}, {Recording::kRounded, 0}, {Recording::kRounded, 2}};
+
 struct KnownMotion {
   std::string name;
   EngineMotion motion;
-  Recording recording;
+  Writing recording;
 };
 
 void PrintTo(const KnownMotion& c, std::ostream* out) {
-  *out << c.name << ", " << RecordingName(c.recording);
+  *out << c.name << ", " << WritingName(c.recording);
 }
 
 std::vector<KnownMotion> KnownMotionTable() {
@@ -80,10 +84,7 @@ std::vector<KnownMotion> KnownMotionTable() {
   };
   std::vector<KnownMotion> cases;
   for (const auto& [name, motion] : motions) {
-    for (const Recording recording :
-         {Recording::kTruncated, Recording::kRounded, Recording::kDecimals}) {
-      cases.push_back({name, motion, recording});
-    }
+    for (const Writing& recording : kWritings) cases.push_back({name, motion, recording});
   }
   return cases;
 }
@@ -103,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, KnownMotions, testing::ValuesIn(KnownMotionTabl
 
 TEST(BestFit, LandsAsCloseAsTheMakingValuesOnMostEngineMotions) {
   constexpr int kMotions = 400;
-  for (const Recording recording :
-       {Recording::kTruncated, Recording::kRounded, Recording::kDecimals}) {
+  for (const Writing& recording : kWritings) {
     MotionGenerator generator(20261224);
     int as_close = 0;
     for (int i = 0; i < kMotions; ++i) {
@@ -116,9 +116,9 @@ TEST(BestFit, LandsAsCloseAsTheMakingValuesOnMostEngineMotions) {
       if (best.deviation <= TrueDeviation(positions, motion)) ++as_close;
     }
     const double share = static_cast<double>(as_close) / kMotions;
-    std::cout << RecordingName(recording) << ": " << share * 100
+    std::cout << WritingName(recording) << ": " << share * 100
               << "% as close as the making values\n";
-    EXPECT_GE(share, 0.95) << RecordingName(recording);
+    EXPECT_GE(share, 0.95) << WritingName(recording);
   }
 }
 

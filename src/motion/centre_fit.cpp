@@ -1,0 +1,79 @@
+// The positions are linear in the velocity and the accel, and for a fixed
+// friction in the velocity, so the fit is a Chebyshev (minimax) fit of the
+// interval middles, with a one-dimensional search for the friction. Where the
+// intervals differ in width (a truncated 0 stands for (-1, 1)) the middles
+// overweight the wide ones: each wide step's target then moves to the fitted
+// position, kept as far inside as the narrowest interval is wide, and the fit
+// runs again.
+#include "motion/centre_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "motion/friction_search.h"
+#include "motion/minimax_fit.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int kWidthRounds = 3;
+// Widths within this share of the narrowest count as even: the float ends of
+// decimal intervals vary by some units in the last place.
+constexpr double kEvenWidths = 0.01;
+
+}  // namespace
+
+CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_friction)
+    : move_(move), targets_(target.middles) {
+  for (std::size_t k = 1; k <= targets_.size(); ++k) {
+    basis_[0].push_back(static_cast<double>(k));
+    basis_[1].push_back(static_cast<double>(k) * static_cast<double>(k + 1) / 2);
+  }
+  values_ = Fit(start_friction);
+  const double narrowest = *std::min_element(target.half_widths.begin(),
+                                             target.half_widths.end());
+  const bool even = std::all_of(target.half_widths.begin(), target.half_widths.end(),
+                                [&](double h) { return h <= narrowest * (1 + kEvenWidths); });
+  for (int round = 0; round < kWidthRounds && !even && std::isfinite(narrowest); ++round) {
+    for (std::size_t k = 0; k < targets_.size(); ++k) {
+      const double slack = target.half_widths[k] - narrowest;
+      targets_[k] = std::clamp(Position(values_, k), target.middles[k] - slack,
+                               target.middles[k] + slack);
+    }
+    values_ = Fit(start_friction);
+  }
+}
+
+CentreValues CentreFit::Fit(float start_friction) const {
+  if (move_ == kFrictioned) {
+    const FrictionFit fit = FitFrictionAtOrAboveZero(targets_, start_friction);
+    return {fit.velocity, fit.friction, fit.level};
+  }
+  if (move_ == kAccelerated) {
+    const MinimaxFit fit = FitMinimax(targets_, basis_[0], basis_[1]);
+    return {fit.coefficients[0], fit.coefficients[1], fit.level};
+  }
+  const MinimaxFit fit = FitMinimax(targets_, basis_[0]);
+  return {fit.coefficients[0], 0, fit.level};
+}
+
+double CentreFit::Position(const CentreValues& values, std::size_t step) const {
+  if (move_ == kAccelerated) return values.velocity * basis_[0][step] + values.second * basis_[1][step];
+  if (move_ != kFrictioned) return values.velocity * basis_[0][step];
+  const double f = values.second;
+  const double k = basis_[0][step];
+  return values.velocity * (f == 1 ? k : f * (1 - std::pow(f, k)) / (1 - f));
+}
+
+CentreValues CentreFit::At(double second) const {
+  if (move_ == kFrictioned) {
+    const FrictionFit fit = FitAtFriction(targets_, second);
+    return {fit.velocity, second, fit.level};
+  }
+  std::vector<double> rest(targets_);
+  for (std::size_t k = 0; k < rest.size(); ++k) rest[k] -= second * basis_[1][k];
+  const MinimaxFit fit = FitMinimax(rest, basis_[0]);
+  return {fit.coefficients[0], second, fit.level};
+}
+
+}  // namespace kestrum
