@@ -1,3 +1,8 @@
+// The interval search proposes the values; the classic start and the values
+// closest by the deviation (the same search with each interval shrunk to the
+// position's own float, where the miss is the deviation) stand against them
+// whenever they leave a step outside, so that the answer never reproduces
+// fewer steps than either.
 #include "motion/best_fit.h"
 
 #include <algorithm>
@@ -10,9 +15,8 @@
 #include <vector>
 
 #include "motion/centre_fit.h"
-#include "motion/closest_fit.h"
 #include "motion/interval_search.h"
-#include "motion/neighbour_search.h"
+#include "motion/replay.h"
 #include "motion/search_target.h"
 
 namespace kestrum {
@@ -52,25 +56,50 @@ Miss MissOf(std::span<const double> positions, std::span<const StepInterval> int
   return miss;
 }
 
+// The replay deviation, NaN counting as infinitely far.
+double Deviation(std::span<const double> positions, const FitValues& values) {
+  const float deviation =
+      ReplayDeviation(positions, values.velocity, values.accel, values.friction);
+  return std::isnan(deviation) ? std::numeric_limits<double>::infinity() : deviation;
+}
+
 // The interval search, on the motion mirrored where it is a frictioned one
 // going left; none when the centre fit fails.
-std::optional<FitValues> SearchAll(std::span<const double> positions,
-                                   std::span<const StepInterval> intervals, MoveType move,
-                                   const FitValues& start) {
-  const SearchTarget forward = MakeSearchTarget(positions, intervals, 1);
-  const CentreFit forward_centre(forward, move, start.friction);
-  const bool mirror = move == kFrictioned && forward_centre.values().velocity < 0;
-  const SearchTarget target = mirror ? MakeSearchTarget(positions, intervals, -1) : forward;
-  const CentreFit centre = mirror ? CentreFit(target, move, start.friction) : forward_centre;
+std::optional<FitValues> Search(std::span<const double> positions,
+                                std::span<const StepInterval> intervals, MoveType move,
+                                float start_friction) {
+  SearchTarget target = MakeSearchTarget(positions, intervals);
+  CentreFit centre(target, move, start_friction);
+  if (move == kFrictioned && centre.values().velocity < 0) {
+    Mirror(target);
+    centre.Mirror();
+  }
   if (!std::isfinite(centre.values().velocity) || !std::isfinite(centre.values().second)) {
     return std::nullopt;
   }
   return SearchIntervals(target, move, centre);
 }
 
+// Each position's own float, as the deviation compares with it.
+std::vector<StepInterval> OwnFloats(std::span<const double> positions) {
+  std::vector<StepInterval> intervals;
+  intervals.reserve(positions.size());
+  for (const double position : positions) {
+    const auto own = static_cast<float>(position);
+    intervals.push_back({own, own});
+  }
+  return intervals;
+}
+
 bool IsFinite(const FitValues& values) {
   return std::isfinite(values.velocity) && std::isfinite(values.accel) &&
          std::isfinite(values.friction);
+}
+
+// The start with the values the move does not fit set to their neutral ones.
+FitValues StartOfMove(MoveType move, const FitValues& start) {
+  return {start.velocity, move == kAccelerated ? start.accel : 0,
+          move == kFrictioned ? start.friction : 1};
 }
 
 // The decimals of the shortest text that reads back as the position: the
@@ -92,7 +121,7 @@ BestFitResult MeasureFit(std::span<const double> positions,
                          std::span<const StepInterval> intervals, const FitValues& values) {
   BestFitResult result;
   static_cast<FitValues&>(result) = values;
-  result.deviation = FitDeviation(positions, values);
+  result.deviation = Deviation(positions, values);
   if (positions.empty()) return result;
   result.steps = positions.size() - 1;
   result.steps_reproduced = result.steps - MissOf(positions, intervals, values).outside;
@@ -101,24 +130,21 @@ BestFitResult MeasureFit(std::span<const double> positions,
 
 BestFitResult BestFit(std::span<const double> positions, std::span<const StepInterval> intervals,
                       MoveType move, const FitValues& start) {
-  const FitValues start_values = StartOfMove(move, start);
-  if (positions.size() < 2) return MeasureFit(positions, intervals, start_values);
-  FitValues best = start_values;
-  Miss best_miss = MissOf(positions, intervals, start_values);
+  FitValues best = StartOfMove(move, start);
+  if (positions.size() < 2) return MeasureFit(positions, intervals, best);
+  Miss best_miss = MissOf(positions, intervals, best);
   // Equal misses go to the values closer by the deviation.
-  const auto consider = [&](const FitValues& candidate) {
-    if (!IsFinite(candidate)) return;
-    const Miss miss = MissOf(positions, intervals, candidate);
-    if (miss < best_miss || (miss == best_miss && FitDeviation(positions, candidate) <
-                                                      FitDeviation(positions, best))) {
-      best = candidate;
+  const auto consider = [&](const std::optional<FitValues>& candidate) {
+    if (!candidate || !IsFinite(*candidate)) return;
+    const Miss miss = MissOf(positions, intervals, *candidate);
+    if (miss < best_miss || (miss == best_miss && Deviation(positions, *candidate) <
+                                                      Deviation(positions, best))) {
+      best = *candidate;
       best_miss = miss;
     }
   };
-  if (const std::optional<FitValues> found = SearchAll(positions, intervals, move, start)) {
-    consider(*found);
-  }
-  if (best_miss.outside > 0) consider(ClosestValues(positions, move, start).values);
+  consider(Search(positions, intervals, move, start.friction));
+  if (best_miss.outside > 0) consider(Search(positions, OwnFloats(positions), move, start.friction));
   return MeasureFit(positions, intervals, best);
 }
 

@@ -26,10 +26,10 @@ struct BestFitResult : FitValues {
 // whose replay from the first position lies in every step's interval, and of
 // those the one farthest inside (the largest smallest margin); where none
 // does, the fewest steps outside, then the smallest largest excess, then the
-// smallest deviation. Never
-// reproduces fewer steps than `start` (usually the classic fit's values) with
-// its fixed values set to the move's, nor than the values closest by the
-// deviation (ClosestValues). `intervals` holds one per position; deterministic.
+// smallest deviation. Never reproduces fewer steps than `start` (usually the
+// classic fit's values) with its fixed values set to the move's, nor than the
+// values it finds closest by the deviation. `intervals` holds one per
+// position; deterministic.
 BestFitResult BestFit(std::span<const double> positions, std::span<const StepInterval> intervals,
                       MoveType move, const FitValues& start);
 

@@ -17,9 +17,26 @@ namespace kestrum {
 namespace {
 
 constexpr int kWidthRounds = 3;
-// Widths within this share of the narrowest count as even: the float ends of
-// decimal intervals vary by some units in the last place.
+// Widths within this share of the narrowest, and two float spacings at the
+// farthest position, count as even: the float ends of decimal intervals vary
+// by some units in the last place.
 constexpr double kEvenWidths = 0.01;
+constexpr double kFloatSpacing = 0x1p-23;
+
+// A step no float reproduces has an infinite width: its target then follows
+// the fit, as it should.
+bool Even(const SearchTarget& target, double narrowest) {
+  double farthest = 0;
+  double widest = 0;
+  for (std::size_t k = 0; k < target.half_widths.size(); ++k) {
+    widest = std::max(widest, target.half_widths[k]);
+    if (std::isfinite(target.half_widths[k])) {
+      farthest = std::max({farthest, std::fabs(static_cast<double>(target.lows[k])),
+                           std::fabs(static_cast<double>(target.highs[k]))});
+    }
+  }
+  return widest <= narrowest * (1 + kEvenWidths) + 2 * kFloatSpacing * farthest;
+}
 
 }  // namespace
 
@@ -29,32 +46,31 @@ CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_fric
     basis_[0].push_back(static_cast<double>(k));
     basis_[1].push_back(static_cast<double>(k) * static_cast<double>(k + 1) / 2);
   }
-  values_ = Fit(start_friction);
+  values_ = Fit(start_friction, nullptr);
   const double narrowest = *std::min_element(target.half_widths.begin(),
                                              target.half_widths.end());
-  const bool even = std::all_of(target.half_widths.begin(), target.half_widths.end(),
-                                [&](double h) { return h <= narrowest * (1 + kEvenWidths); });
-  for (int round = 0; round < kWidthRounds && !even && std::isfinite(narrowest); ++round) {
+  const bool even = !std::isfinite(narrowest) || Even(target, narrowest);
+  for (int round = 0; round < kWidthRounds && !even; ++round) {
     for (std::size_t k = 0; k < targets_.size(); ++k) {
       const double slack = target.half_widths[k] - narrowest;
       targets_[k] = std::clamp(Position(values_, k), target.middles[k] - slack,
                                target.middles[k] + slack);
     }
-    values_ = Fit(start_friction);
+    values_ = Fit(start_friction, &values_);
   }
 }
 
-CentreValues CentreFit::Fit(float start_friction) const {
+// A fit after the first starts from the one before.
+CentreValues CentreFit::Fit(float start_friction, const CentreValues* before) {
   if (move_ == kFrictioned) {
-    const FrictionFit fit = FitFrictionAtOrAboveZero(targets_, start_friction);
+    const FrictionFit fit = before ? RefineFriction(targets_, before->second)
+                                   : FitFrictionAtOrAboveZero(targets_, start_friction);
     return {fit.velocity, fit.friction, fit.level};
   }
-  if (move_ == kAccelerated) {
-    const MinimaxFit fit = FitMinimax(targets_, basis_[0], basis_[1]);
-    return {fit.coefficients[0], fit.coefficients[1], fit.level};
-  }
-  const MinimaxFit fit = FitMinimax(targets_, basis_[0]);
-  return {fit.coefficients[0], 0, fit.level};
+  const std::span<const double> second =
+      move_ == kAccelerated ? std::span<const double>(basis_[1]) : std::span<const double>();
+  minimax_ = FitMinimax(targets_, basis_[0], second, before ? &minimax_ : nullptr);
+  return {minimax_.coefficients[0], minimax_.coefficients[1], minimax_.level};
 }
 
 double CentreFit::Position(const CentreValues& values, std::size_t step) const {
@@ -63,6 +79,12 @@ double CentreFit::Position(const CentreValues& values, std::size_t step) const {
   const double f = values.second;
   const double k = basis_[0][step];
   return values.velocity * (f == 1 ? k : f * (1 - std::pow(f, k)) / (1 - f));
+}
+
+void CentreFit::Mirror() {
+  for (double& target : targets_) target = -target;
+  values_.velocity = -values_.velocity;
+  if (move_ == kAccelerated) values_.second = -values_.second;
 }
 
 CentreValues CentreFit::At(double second) const {

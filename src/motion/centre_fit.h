@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "motion/minimax_fit.h"
 #include "motion/move_type.h"
 #include "motion/search_target.h"
 
@@ -27,13 +28,17 @@ class CentreFit {
   // The velocity and level of the best fit with the accel or friction fixed.
   CentreValues At(double second) const;
 
+  // The fit of the mirrored target (see Mirror), without fitting again.
+  void Mirror();
+
  private:
-  CentreValues Fit(float start_friction) const;
+  CentreValues Fit(float start_friction, const CentreValues* before);
   double Position(const CentreValues& values, std::size_t step) const;
 
   MoveType move_;
   std::array<std::vector<double>, 2> basis_;  // k and k(k+1)/2
   std::vector<double> targets_;
+  MinimaxFit minimax_;
   CentreValues values_;
 };
 

@@ -1,19 +1,33 @@
 // Walks the single-precision values in their order on the number line.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace kestrum {
 
-// The float `steps` representable values above x (below for negative steps),
-// counting both zeros as one; clamps at the infinities. x must not be NaN.
-float StepFloat(float x, int64_t steps);
+inline constexpr int64_t kInfinityOrder = 0x7f800000;
 
 // The place of x among the floats: consecutive floats have consecutive
-// orders, both zeros are 0 and the infinities -/+0x7f800000. x must not be NaN.
-int64_t FloatOrder(float x);
+// orders, both zeros are 0 and the infinities -/+kInfinityOrder. x must not
+// be NaN.
+inline int64_t FloatOrder(float x) {
+  const int64_t magnitude = std::bit_cast<uint32_t>(x) & 0x7fffffffu;
+  return std::signbit(x) ? -magnitude : magnitude;
+}
 
 // The float of the given order, clamped to the infinities.
-float FloatOfOrder(int64_t order);
+inline float FloatOfOrder(int64_t order) {
+  order = std::clamp(order, -kInfinityOrder, kInfinityOrder);
+  const float magnitude =
+      std::bit_cast<float>(static_cast<uint32_t>(order < 0 ? -order : order));
+  return order < 0 ? -magnitude : magnitude;
+}
+
+// The float `steps` representable values above x (below for negative steps),
+// counting both zeros as one; clamps at the infinities. x must not be NaN.
+inline float StepFloat(float x, int64_t steps) { return FloatOfOrder(FloatOrder(x) + steps); }
 
 }  // namespace kestrum

@@ -17,12 +17,13 @@ constexpr int kFrictionGrid = 64;
 constexpr int kGoldenSteps = 48;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The steps a sampled search fits, and the grid and golden-section steps of
-// its scan over [0, 1.25] and of its last refinement on all steps.
-constexpr std::size_t kSampleSteps = 48;
-constexpr int kSampledGrid = 26;
-constexpr int kSampledGoldenSteps = 40;
-constexpr int kFinalGoldenSteps = 24;
+// The steps the scan of a long motion over [0, 1.25] fits, and its grid and
+// golden-section steps; the steps and golden-section steps of a refinement.
+constexpr std::size_t kScanSteps = 48;
+constexpr int kScanGrid = 26;
+constexpr int kScanGoldenSteps = 40;
+constexpr std::size_t kRefineSteps = 256;
+constexpr int kRefineGoldenSteps = 24;
 
 class FrictionSearch {
  public:
@@ -106,13 +107,20 @@ class FrictionSearch {
   MinimaxFit last_;
 };
 
-// About kSampleSteps steps at an even spacing from the first, and the last.
-std::vector<std::size_t> SampleSteps(std::size_t count) {
+// About `size` steps at an even spacing from the first, and the last, with
+// their offsets.
+struct Sample {
   std::vector<std::size_t> steps;
-  const std::size_t spacing = (count + kSampleSteps - 1) / kSampleSteps;
-  for (std::size_t k = 1; k < count; k += spacing) steps.push_back(k);
-  steps.push_back(count);
-  return steps;
+  std::vector<double> offsets;
+};
+
+Sample SampleOf(std::span<const double> offsets, std::size_t size) {
+  Sample sample;
+  const std::size_t spacing = (offsets.size() + size - 1) / size;
+  for (std::size_t k = 1; k < offsets.size(); k += spacing) sample.steps.push_back(k);
+  sample.steps.push_back(offsets.size());
+  for (const std::size_t k : sample.steps) sample.offsets.push_back(offsets[k - 1]);
+  return sample;
 }
 
 }  // namespace
@@ -127,21 +135,28 @@ FrictionFit FitAtFriction(std::span<const double> offsets, double friction) {
 }
 
 FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float start) {
-  if (offsets.size() <= kSampleSteps) {
-    return FrictionSearch(offsets).Best(start, 0, kHighestFriction, kSampledGrid,
-                                        kSampledGoldenSteps);
+  if (offsets.size() <= kScanSteps) {
+    return FrictionSearch(offsets).Best(start, 0, kHighestFriction, kScanGrid, kScanGoldenSteps);
   }
-  const std::vector<std::size_t> steps = SampleSteps(offsets.size());
-  std::vector<double> sampled;
-  for (const std::size_t k : steps) sampled.push_back(offsets[k - 1]);
-  const FrictionFit coarse = FrictionSearch(sampled, steps).Best(
-      start, 0, kHighestFriction, kSampledGrid, kSampledGoldenSteps);
-  FrictionSearch search(offsets);
-  FrictionFit best = search.At(coarse.friction);
-  // The sample misses steps between its own: look a little to either side.
-  const double reach = 0.05 * std::max(std::fabs(1 - coarse.friction), 0.01);
-  search.Refine(coarse.friction - reach, coarse.friction + reach, kFinalGoldenSteps, best);
-  return best;
+  const Sample sample = SampleOf(offsets, kScanSteps);
+  const FrictionFit coarse = FrictionSearch(sample.offsets, sample.steps)
+                                 .Best(start, 0, kHighestFriction, kScanGrid, kScanGoldenSteps);
+  // The sample misses steps between its own.
+  return RefineFriction(offsets, coarse.friction);
+}
+
+FrictionFit RefineFriction(std::span<const double> offsets, double friction) {
+  const double reach = 0.05 * std::max(std::fabs(1 - friction), 0.01);
+  const auto refine = [&](FrictionSearch& search) {
+    FrictionFit best = search.At(friction);
+    search.Refine(friction - reach, friction + reach, kRefineGoldenSteps, best);
+    return best;
+  };
+  FrictionSearch all(offsets);
+  if (offsets.size() <= kRefineSteps) return refine(all);
+  const Sample sample = SampleOf(offsets, kRefineSteps);
+  FrictionSearch sampled(sample.offsets, sample.steps);
+  return all.At(refine(sampled).friction);
 }
 
 }  // namespace kestrum

@@ -19,8 +19,13 @@ FrictionFit FitFriction(std::span<const double> offsets, float start);
 
 // The same for frictions >= 0, quicker on long motions: the scan over
 // [0, 1.25] and a first golden-section search fit some 48 steps spread over
-// the motion, a last search all steps near the friction found.
+// the motion, then RefineFriction.
 FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float start);
+
+// A golden-section search within a twentieth of the friction's distance from
+// 1 (at least 0.0005) on either side of it, on some 256 steps spread over the
+// motion; the V and level of the friction found are those of all steps.
+FrictionFit RefineFriction(std::span<const double> offsets, double friction);
 
 // The minimax V of the same fit for one given friction.
 FrictionFit FitAtFriction(std::span<const double> offsets, double friction);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <vector>
@@ -44,7 +45,8 @@ FitValues Unmirrored(MoveType move, float velocity, float second, float sign) {
 }
 
 double Narrowest(const SearchTarget& target) {
-  return *std::min_element(target.half_widths.begin(), target.half_widths.end());
+  return std::min(*std::min_element(target.half_widths.begin(), target.half_widths.end()),
+                  1e30);
 }
 
 class SecondValueSearch {
@@ -63,9 +65,10 @@ class SecondValueSearch {
     best_ = {origin, {static_cast<float>(values.velocity), kInfinity, kInfinity}};
     Evaluate({origin});
     Spread(Reach(origin));
-    for (int round = 0; round < kCloseRounds && best_.fit.Miss() > 0; ++round) {
+    // Close to reproducing, the replay's rounding decides: look closer.
+    for (int round = 0; round < kCloseRounds && NearlyReproduces(); ++round) {
       Descend();
-      if (!(best_.fit.Miss() > 0) || !Surround()) break;
+      if (!NearlyReproduces() || !Surround()) break;
     }
     const float second = FloatOfOrder(best_.order);
     const VelocityFit centred =
@@ -93,13 +96,16 @@ class SecondValueSearch {
   }
 
   // How far the search spreads: the floats over which the centre fit's level
-  // grows by the narrowest half-width (a margin no farther step can win back)
-  // and by the replay's distance from the exact positions seen at the centre.
+  // grows by four times the replay's distance from the exact positions seen
+  // at the centre; farther out the exact positions miss by so much more that
+  // the replay's rounding cannot make up for it. Close to reproducing, also by
+  // the narrowest half-width and the miss: the few values that reproduce may
+  // lie off the centre.
   int64_t Reach(int64_t origin) const {
-    const double half_width = std::min(Narrowest(target_), 1e30);
+    const double half_width = Narrowest(target_);
     const double miss = best_.fit.Miss();
     const double drift = std::fabs(miss - (centre_.values().level - half_width));
-    const double room = miss <= 0 ? 4 * drift : half_width + 4 * drift + miss;
+    const double room = 4 * drift + (NearlyReproduces() ? half_width + miss : 0);
     const double spacing =
         std::fabs(static_cast<double>(FloatOfOrder(origin + 1)) - FloatOfOrder(origin));
     const double reach = room / (std::max(level_slope_, 1e-300) * spacing);
@@ -108,7 +114,8 @@ class SecondValueSearch {
   }
 
   // Tries strides growing fourfold, then twofold, out to the reach on either
-  // side of the best, moving to each better one found.
+  // side of the best, moving to each better one found. Far from reproducing,
+  // a better excess is not worth the walk: one round.
   void Spread(int64_t reach) {
     int64_t factor = 4;
     for (int round = 0; round < kMaxRounds; ++round) {
@@ -121,6 +128,7 @@ class SecondValueSearch {
       orders.push_back(around - reach);
       orders.push_back(around + reach);
       Evaluate(orders);
+      if (best_.fit.Miss() > 0 && !NearlyReproduces()) return;
       if (best_.order != around) continue;
       if (factor == 2) break;
       factor = 2;
@@ -128,11 +136,15 @@ class SecondValueSearch {
     Evaluate({best_.order - 3, best_.order + 3});
   }
 
+  bool NearlyReproduces() const {
+    return best_.fit.Miss() > 0 && best_.fit.Miss() <= Narrowest(target_);
+  }
+
   // The replay's rounding makes the miss a staircase in the second value:
   // runs of floats with one trajectory. From the best run, steps to the
   // neighbouring runs on both sides, for as long as one misses less.
   void Descend() {
-    for (int round = 0; round < kMaxRounds && best_.fit.Miss() > 0; ++round) {
+    for (int round = 0; round < kMaxRounds && NearlyReproduces(); ++round) {
       const std::array<Tried, 2> beyond = RunEnds(best_);
       const Tried& better = beyond[0].fit.Miss() <= beyond[1].fit.Miss() ? beyond[0] : beyond[1];
       if (!(better.fit.Miss() < best_.fit.Miss())) return;
@@ -191,21 +203,47 @@ class SecondValueSearch {
     return std::clamp(order, seconds_.lowest, seconds_.highest);
   }
 
+  // The velocity of a slice, drawn through the velocities of the two tried
+  // slices on either side of it (or the nearest two on one side): the replay's
+  // best velocity follows the second value closely. With one tried slice, the
+  // centre fit's slope; with none, the centre fit's velocity.
+  float EstimateAt(int64_t order) const {
+    if (tried_.empty()) return static_cast<float>(centre_.values().velocity);
+    const auto after = tried_.lower_bound(order);
+    auto first = after;
+    auto second = after;
+    if (after == tried_.end()) {
+      first = std::prev(after, std::min<std::ptrdiff_t>(2, std::ssize(tried_)));
+      second = std::next(first);
+    } else if (after == tried_.begin()) {
+      second = std::next(after);
+    } else {
+      first = std::prev(after);
+    }
+    const double at = FloatOfOrder(order);
+    if (second == tried_.end()) {
+      return static_cast<float>(first->second.velocity +
+                                velocity_slope_ * (at - FloatOfOrder(first->first)));
+    }
+    const double x0 = FloatOfOrder(first->first);
+    const double x1 = FloatOfOrder(second->first);
+    const double v0 = first->second.velocity;
+    const double v1 = second->second.velocity;
+    return static_cast<float>(v0 + (v1 - v0) * (at - x0) / (x1 - x0));
+  }
+
   void Evaluate(const std::vector<int64_t>& orders) {
     std::vector<Slice> slices;
     std::vector<float> estimates;
     std::vector<int64_t> taken;
-    const double from = FloatOfOrder(best_.order);
     for (int64_t order : orders) {
       order = Clamped(order);
       if (tried_.count(order) != 0 ||
           std::find(taken.begin(), taken.end(), order) != taken.end()) {
         continue;
       }
-      const float second = FloatOfOrder(order);
-      slices.push_back(SliceOf(move_, second));
-      estimates.push_back(
-          static_cast<float>(best_.fit.velocity + velocity_slope_ * (second - from)));
+      slices.push_back(SliceOf(move_, FloatOfOrder(order)));
+      estimates.push_back(EstimateAt(order));
       taken.push_back(order);
     }
     const std::vector<VelocityFit> fits =

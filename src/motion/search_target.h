@@ -25,6 +25,9 @@ struct SearchTarget {
 
 // positions[0] is the start, intervals[k] that of position k.
 SearchTarget MakeSearchTarget(std::span<const double> positions,
-                              std::span<const StepInterval> intervals, float sign);
+                              std::span<const StepInterval> intervals);
+
+// Turns the target into its mirror image, or back.
+void Mirror(SearchTarget& target);
 
 }  // namespace kestrum

@@ -1,7 +1,7 @@
 // An interval's ends are decimals, which floats rarely hit: each end is kept
 // as an integer M over 2 * 10^d, and a float c is compared with it through
-// c * 2 * 10^d, which long double holds exactly for d <= 17 (24 bits of c
-// and at most 40 of 5^d).
+// c * 2 * 10^d. That product has the 24 bits of c and those of 5^d: double
+// holds it exactly for d <= 12, long double for d <= 17.
 #include "motion/step_intervals.h"
 
 #include <algorithm>
@@ -17,6 +17,8 @@ namespace kestrum {
 namespace {
 
 constexpr int kMaxPlaces = 17;
+constexpr int kMaxDoublePlaces = 12;
+constexpr double kMaxDoubleInteger = 0x1p53;
 constexpr float kLargest = std::numeric_limits<float>::max();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -27,45 +29,50 @@ constexpr std::array<std::pair<Recording, std::string_view>, 3> kRecordingNames{
 }};
 
 // 10^places, exact for places <= kMaxPlaces.
-long double PowerOfTen(int places) {
+uint64_t PowerOfTen(int places) {
   uint64_t power = 1;
   for (int i = 0; i < places; ++i) power *= 10;
-  return static_cast<long double>(power);
+  return power;
 }
 
 // The real number twice_scaled / scale, where scale is 2 * 10^places;
-// closed or open.
+// closed or open. Real holds both and their products with a float exactly.
+template <typename Real>
 struct End {
-  long double twice_scaled;
-  long double scale;
+  Real twice_scaled;
+  Real scale;
   bool closed;
 
   // The sign of c - end.
   int Compare(float c) const {
-    const long double scaled = c * scale;
+    const Real scaled = c * scale;
     return scaled < twice_scaled ? -1 : scaled > twice_scaled ? 1 : 0;
   }
 
-  float Nearest() const {
-    return std::clamp(static_cast<float>(twice_scaled / scale), -kLargest, kLargest);
+  // A float next to the end or at it.
+  float Near() const {
+    const double value = static_cast<double>(twice_scaled) / static_cast<double>(scale);
+    return std::clamp(static_cast<float>(value), -kLargest, kLargest);
+  }
+
+  bool HasAtOrAbove(float c) const {
+    const int sign = Compare(c);
+    return sign > 0 || (sign == 0 && closed);
+  }
+
+  bool HasAtOrBelow(float c) const {
+    const int sign = Compare(c);
+    return sign < 0 || (sign == 0 && closed);
   }
 };
 
-bool AtOrAbove(const End& low, float c) {
-  const int sign = low.Compare(c);
-  return sign > 0 || (sign == 0 && low.closed);
-}
-
-bool AtOrBelow(const End& high, float c) {
-  const int sign = high.Compare(c);
-  return sign < 0 || (sign == 0 && high.closed);
-}
-
 // The smallest finite float at or above the end; +infinity when none is.
-float LowestAbove(const End& low) {
-  float c = low.Nearest();
-  while (c > -kLargest && AtOrAbove(low, StepFloat(c, -1))) c = StepFloat(c, -1);
-  while (!AtOrAbove(low, c)) {
+template <typename Real>
+float LowestAbove(const End<Real>& low) {
+  float c = low.Near();
+  if (low.Compare(c) == 0) return low.closed ? c : StepFloat(c, 1);
+  while (c > -kLargest && low.HasAtOrAbove(StepFloat(c, -1))) c = StepFloat(c, -1);
+  while (!low.HasAtOrAbove(c)) {
     if (c == kLargest) return kInfinity;
     c = StepFloat(c, 1);
   }
@@ -73,39 +80,49 @@ float LowestAbove(const End& low) {
 }
 
 // The largest finite float at or below the end; -infinity when none is.
-float HighestBelow(const End& high) {
-  float c = high.Nearest();
-  while (c < kLargest && AtOrBelow(high, StepFloat(c, 1))) c = StepFloat(c, 1);
-  while (!AtOrBelow(high, c)) {
+template <typename Real>
+float HighestBelow(const End<Real>& high) {
+  float c = high.Near();
+  if (high.Compare(c) == 0) return high.closed ? c : StepFloat(c, -1);
+  while (c < kLargest && high.HasAtOrBelow(StepFloat(c, 1))) c = StepFloat(c, 1);
+  while (!high.HasAtOrBelow(c)) {
     if (c == -kLargest) return -kInfinity;
     c = StepFloat(c, -1);
   }
   return c;
 }
 
-// The ends for the written value of n units, units_per_pixel to the pixel.
-std::pair<End, End> Ends(long double n, long double units_per_pixel, Recording recording) {
-  const auto end = [units_per_pixel](long double twice_scaled, bool closed) {
-    return End{twice_scaled, 2 * units_per_pixel, closed};
+// The interval of the written value of n units, units_per_pixel to the pixel.
+template <typename Real>
+StepInterval IntervalOf(Real n, Real units_per_pixel, Recording recording) {
+  const auto end = [units_per_pixel](Real twice_scaled, bool closed) {
+    return End<Real>{twice_scaled, 2 * units_per_pixel, closed};
+  };
+  const auto interval = [](const End<Real>& low, const End<Real>& high) {
+    return StepInterval{LowestAbove(low), HighestBelow(high)};
   };
   switch (recording) {
-    case Recording::kRounded: return {end(2 * n - 1, true), end(2 * n + 1, true)};
-    case Recording::kFloored: return {end(2 * n, true), end(2 * n + 2, false)};
+    case Recording::kRounded: return interval(end(2 * n - 1, true), end(2 * n + 1, true));
+    case Recording::kFloored: return interval(end(2 * n, true), end(2 * n + 2, false));
     case Recording::kTruncated:
-      if (n > 0) return {end(2 * n, true), end(2 * n + 2, false)};
-      if (n < 0) return {end(2 * n - 2, false), end(2 * n, true)};
-      return {end(-2, false), end(2, false)};
+      if (n > 0) return interval(end(2 * n, true), end(2 * n + 2, false));
+      if (n < 0) return interval(end(2 * n - 2, false), end(2 * n, true));
+      return interval(end(-2, false), end(2, false));
   }
-  return {end(2 * n - 1, true), end(2 * n + 1, true)};
+  return interval(end(2 * n - 1, true), end(2 * n + 1, true));
 }
 
 StepInterval IntervalOf(double position, int places, Recording recording) {
   if (!std::isfinite(position)) return {kInfinity, -kInfinity};
-  const long double units_per_pixel = PowerOfTen(std::clamp(places, 0, kMaxPlaces));
+  places = std::clamp(places, 0, kMaxPlaces);
+  const uint64_t units_per_pixel = PowerOfTen(places);
   // Exact below 2^51 units, as the double is within half a unit in 2^52 of them.
-  const long double units = std::nearbyint(position * static_cast<double>(units_per_pixel));
-  const auto [low, high] = Ends(units, units_per_pixel, recording);
-  return {LowestAbove(low), HighestBelow(high)};
+  const double units = std::nearbyint(position * static_cast<double>(units_per_pixel));
+  if (places <= kMaxDoublePlaces && std::fabs(units) < kMaxDoubleInteger / 4) {
+    return IntervalOf(units, static_cast<double>(units_per_pixel), recording);
+  }
+  return IntervalOf(static_cast<long double>(units), static_cast<long double>(units_per_pixel),
+                    recording);
 }
 
 }  // namespace
