@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "motion/float_steps.h"
 #include "motion/minimax_fit.h"
 
 namespace kestrum {
@@ -24,6 +26,9 @@ constexpr int kScanGrid = 26;
 constexpr int kScanGoldenSteps = 40;
 constexpr std::size_t kRefineSteps = 256;
 constexpr int kRefineGoldenSteps = 24;
+// The last refinement on all steps, over this many floats on either side.
+constexpr int64_t kLastReach = 2048;
+constexpr int kLastGoldenSteps = 12;
 
 class FrictionSearch {
  public:
@@ -156,7 +161,11 @@ FrictionFit RefineFriction(std::span<const double> offsets, double friction) {
   if (offsets.size() <= kRefineSteps) return refine(all);
   const Sample sample = SampleOf(offsets, kRefineSteps);
   FrictionSearch sampled(sample.offsets, sample.steps);
-  return all.At(refine(sampled).friction);
+  const float near = static_cast<float>(refine(sampled).friction);
+  // The sample misses steps between its own: a last look on all of them.
+  FrictionFit best = all.At(near);
+  all.Refine(StepFloat(near, -kLastReach), StepFloat(near, kLastReach), kLastGoldenSteps, best);
+  return best;
 }
 
 }  // namespace kestrum

@@ -24,7 +24,7 @@ FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float star
 
 // A golden-section search within a twentieth of the friction's distance from
 // 1 (at least 0.0005) on either side of it, on some 256 steps spread over the
-// motion; the V and level of the friction found are those of all steps.
+// motion, and a last one on all steps within 2048 floats of the friction found.
 FrictionFit RefineFriction(std::span<const double> offsets, double friction);
 
 // The minimax V of the same fit for one given friction.

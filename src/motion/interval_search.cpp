@@ -24,7 +24,7 @@ constexpr VelocityRange kAtOrAboveZero{0, 0x7f7fffff};
 // The span around the centre fit's accel or friction, in floats, that the
 // search spreads over: at least, at most, and how many real-arithmetic steps
 // of it the slope of the centre fit's level is measured over.
-constexpr int64_t kLeastReach = 8;
+constexpr int64_t kLeastReach = 64;
 constexpr int64_t kMostReach = int64_t{1} << 24;
 constexpr int64_t kSlopeSpan = 1024;
 constexpr int kMaxRounds = 12;
