@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kLargest = std::numeric_limits<float>::max();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr VelocityRange kAllFloats{-0x7f7fffff, 0x7f7fffff};
-constexpr VelocityRange kAtOrAboveZero{0, 0x7f7fffff};
+constexpr VelocityRange kAllFloats{-FloatOrder(kLargest), FloatOrder(kLargest)};
+constexpr VelocityRange kAtOrAboveZero{0, FloatOrder(kLargest)};
 
 // The span around the centre fit's accel or friction, in floats, that the
 // search spreads over: at least, at most, and how many real-arithmetic steps

@@ -87,5 +87,27 @@ TEST(FitMinimax, NoNeighbourIsCloser) {
   }
 }
 
+// An earlier fit's reference starts the exchange: the same fit, whether it
+// came from the same data, from neighbouring data or from other points.
+TEST(FitMinimax, StartsFromANearFit) {
+  std::mt19937 random(11);
+  std::vector<double> values, shifted, first, second;
+  for (int k = 1; k <= 300; ++k) {
+    first.push_back(k);
+    second.push_back(k * (k + 1) / 2.0);
+    values.push_back(1.7 * k + 0.01 * second.back() + (random() % 1000) / 1000.0);
+    shifted.push_back(values.back() + 1e-4 * second.back());
+  }
+  const MinimaxFit cold = FitMinimax(values, first, second);
+  const MinimaxFit near = FitMinimax(shifted, first, second);
+  const MinimaxFit tiny = FitMinimax(std::vector<double>{1, 2, 4}, std::vector<double>{1, 1, 1});
+  for (const MinimaxFit* from : {&cold, &near, &tiny}) {
+    const MinimaxFit warm = FitMinimax(values, first, second, from);
+    EXPECT_NEAR(warm.level, cold.level, 1e-9);
+    EXPECT_NEAR(warm.coefficients[0], cold.coefficients[0], 1e-7);
+    EXPECT_NEAR(warm.coefficients[1], cold.coefficients[1], 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace kestrum
