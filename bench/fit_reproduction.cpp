@@ -1,7 +1,10 @@
 // How often the best fit reproduces realistic engine motions step for step,
 // against the classic fit, for every way of writing positions down. Each
 // reported count is checked against an independent replay that writes the
-// positions down again and compares the texts.
+// positions down again and compares the texts. The automatic move choice
+// over the three best fits is tallied too: how often it names the move that
+// made the motion, and for walks whether it says constant whenever a constant
+// velocity reproduces them.
 // Usage: fit_reproduction [motions per writing, default 2880]
 #include <chrono>
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include "engine_motions.h"
 #include "motion/best_fit.h"
 #include "motion/motion_fit.h"
+#include "motion/move_choice.h"
 #include "motion/move_type.h"
 
 namespace kestrum {
@@ -26,7 +30,22 @@ struct Tally {
   int classic_full = 0;
   int best_below_classic = 0;
   int counts_agree = 0;
+  int chosen = 0;          // the automatic choice named the motion's move
+  int constant_fits = 0;   // a constant velocity reproduces the motion
+  int constant_chosen = 0;  // of those, the choice said constant
   double seconds = 0;
+
+  void Add(const Tally& other) {
+    motions += other.motions;
+    best_full += other.best_full;
+    classic_full += other.classic_full;
+    best_below_classic += other.best_below_classic;
+    counts_agree += other.counts_agree;
+    chosen += other.chosen;
+    constant_fits += other.constant_fits;
+    constant_chosen += other.constant_chosen;
+    seconds += other.seconds;
+  }
 };
 
 // The classic values the command line starts from: the whole-pixel fit for
@@ -61,6 +80,19 @@ void Survey(const Writing& writing, int count, std::map<MoveType, Tally>& tallie
     tally.counts_agree +=
         best.steps_reproduced == StepsWrittenAgain(recorded.positions, best, writing) &&
         classic_fit.steps_reproduced == StepsWrittenAgain(recorded.positions, classic, writing);
+    const auto fit = [&](MoveType move) {
+      if (move == motion.move) return best;
+      const FitValues start = ClassicValues(recorded.positions, move, writing.places);
+      return BestFit(recorded.positions, recorded.intervals, move, start);
+    };
+    const BestFitResult constant = fit(kConstant);
+    const std::optional<MoveType> choice =
+        ChooseReproducingMove(constant, fit(kAccelerated), fit(kFrictioned));
+    tally.chosen += choice == motion.move;
+    if (motion.move == kConstant && constant.StepsOutside() == 0) {
+      ++tally.constant_fits;
+      tally.constant_chosen += choice == kConstant;
+    }
   }
 }
 
@@ -71,9 +103,9 @@ void PrintRow(const std::string& name, const Tally& t) {
             << std::fixed << std::setprecision(1) << std::setw(9)
             << Percent(t.best_full, t.motions) << "%" << std::setw(9)
             << Percent(t.classic_full, t.motions) << "%" << std::setw(8) << t.best_below_classic
-            << std::setw(9) << Percent(t.counts_agree, t.motions) << "%" << std::setw(10)
-            << std::setprecision(1) << (t.motions == 0 ? 0 : t.seconds / t.motions * 1e6)
-            << "\n";
+            << std::setw(9) << Percent(t.counts_agree, t.motions) << "%" << std::setw(9)
+            << Percent(t.chosen, t.motions) << "%" << std::setw(10)
+            << (t.motions == 0 ? 0 : t.seconds / t.motions * 1e6) << "\n";
 }
 
 }  // namespace
@@ -81,21 +113,21 @@ void PrintRow(const std::string& name, const Tally& t) {
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 2880;
-  std::cout << "writing, move                 n     best  classic  best<cl   agree  us/fit\n";
+  std::cout << "best, classic: motions whose every step the fit reproduces; best<cl: motions\n"
+               "where best reproduces fewer steps than classic; agree: both counts equal the\n"
+               "independent replay's; auto: the choice names the motion's move\n\n"
+               "writing, move                 n     best  classic  best<cl    agree     auto  us/fit\n";
   for (const kestrum::Writing& writing : kestrum::AllWritings()) {
     std::map<kestrum::MoveType, kestrum::Tally> tallies;
     kestrum::Survey(writing, count, tallies);
     kestrum::Tally all;
     for (const auto& [move, t] : tallies) {
       kestrum::PrintRow(kestrum::WritingName(writing) + ", " + kestrum::MoveTypeName(move), t);
-      all.motions += t.motions;
-      all.best_full += t.best_full;
-      all.classic_full += t.classic_full;
-      all.best_below_classic += t.best_below_classic;
-      all.counts_agree += t.counts_agree;
-      all.seconds += t.seconds;
+      all.Add(t);
     }
     kestrum::PrintRow(kestrum::WritingName(writing) + ", all", all);
+    std::cout << "  walks a constant velocity reproduces: " << all.constant_chosen << " of "
+              << all.constant_fits << " chosen constant\n";
   }
   return 0;
 }
