@@ -16,7 +16,7 @@
 namespace kestrum {
 namespace {
 
-constexpr int kWidthRounds = 3;
+constexpr int kWidthRounds = 1;
 // Widths within this share of the narrowest, and two float spacings at the
 // farthest position, count as even: the float ends of decimal intervals vary
 // by some units in the last place.

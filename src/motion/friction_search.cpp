@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "motion/float_steps.h"
 #include "motion/minimax_fit.h"
 
 namespace kestrum {
@@ -20,15 +18,11 @@ constexpr int kGoldenSteps = 48;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The steps the scan of a long motion over [0, 1.25] fits, and its grid and
-// golden-section steps; the steps and golden-section steps of a refinement.
+// golden-section steps; the golden-section steps of a refinement.
 constexpr std::size_t kScanSteps = 48;
 constexpr int kScanGrid = 26;
 constexpr int kScanGoldenSteps = 40;
-constexpr std::size_t kRefineSteps = 256;
 constexpr int kRefineGoldenSteps = 24;
-// The last refinement on all steps, over this many floats on either side.
-constexpr int64_t kLastReach = 2048;
-constexpr int kLastGoldenSteps = 12;
 
 class FrictionSearch {
  public:
@@ -90,14 +84,15 @@ class FrictionSearch {
       }
       return std::isfinite(sum);
     }
-    // Sampled steps are far apart: F^k by the power of each gap, the sum in closed form.
+    // Chosen steps may be far apart: F^k by the power of each gap, the sum in
+    // closed form.
     std::size_t at = 0;
     std::size_t gap = 0;
     double gap_power = 1;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       if (steps_[i] - at != gap) {
         gap = steps_[i] - at;
-        gap_power = std::pow(friction, static_cast<double>(gap));
+        gap_power = gap == 1 ? friction : std::pow(friction, static_cast<double>(gap));
       }
       power *= gap_power;
       at = steps_[i];
@@ -112,20 +107,47 @@ class FrictionSearch {
   MinimaxFit last_;
 };
 
-// About `size` steps at an even spacing from the first, and the last, with
-// their offsets.
-struct Sample {
+// Some steps of a motion and their offsets.
+struct Steps {
   std::vector<std::size_t> steps;
   std::vector<double> offsets;
+
+  void Add(std::size_t step, double offset) {
+    steps.push_back(step);
+    offsets.push_back(offset);
+  }
 };
 
-Sample SampleOf(std::span<const double> offsets, std::size_t size) {
-  Sample sample;
-  const std::size_t spacing = (offsets.size() + size - 1) / size;
-  for (std::size_t k = 1; k < offsets.size(); k += spacing) sample.steps.push_back(k);
-  sample.steps.push_back(offsets.size());
-  for (const std::size_t k : sample.steps) sample.offsets.push_back(offsets[k - 1]);
+// The first and the last step of each run of equal offsets: as V * (F + ...
+// + F^k) only grows or only shrinks with k (F >= 0), the steps between them
+// never lie farther from the run's offset. A motion at rest shrinks to a few.
+Steps RunEnds(std::span<const double> offsets) {
+  Steps runs;
+  const std::size_t count = offsets.size();
+  for (std::size_t k = 1; k <= count; ++k) {
+    const bool first = k == 1 || offsets[k - 1] != offsets[k - 2];
+    const bool last = k == count || offsets[k - 1] != offsets[k];
+    if (first || last) runs.Add(k, offsets[k - 1]);
+  }
+  return runs;
+}
+
+// About `size` of the steps at an even spacing from the first, and the last.
+Steps SampleOf(const Steps& all, std::size_t size) {
+  Steps sample;
+  const std::size_t count = all.steps.size();
+  const std::size_t spacing = (count + size - 1) / size;
+  for (std::size_t i = 0; i + 1 < count; i += spacing) sample.Add(all.steps[i], all.offsets[i]);
+  sample.Add(all.steps.back(), all.offsets.back());
   return sample;
+}
+
+FrictionFit Refine(const Steps& runs, double friction) {
+  FrictionSearch search(runs.offsets, runs.steps);
+  FrictionFit best = search.At(friction);
+  const double reach = 0.05 * std::max(std::fabs(1 - friction), 0.01);
+  search.Refine(friction - reach, friction + reach, kRefineGoldenSteps, best);
+  return best;
 }
 
 }  // namespace
@@ -140,32 +162,20 @@ FrictionFit FitAtFriction(std::span<const double> offsets, double friction) {
 }
 
 FrictionFit FitFrictionAtOrAboveZero(std::span<const double> offsets, float start) {
-  if (offsets.size() <= kScanSteps) {
-    return FrictionSearch(offsets).Best(start, 0, kHighestFriction, kScanGrid, kScanGoldenSteps);
+  const Steps runs = RunEnds(offsets);
+  if (runs.steps.size() <= kScanSteps) {
+    return FrictionSearch(runs.offsets, runs.steps)
+        .Best(start, 0, kHighestFriction, kScanGrid, kScanGoldenSteps);
   }
-  const Sample sample = SampleOf(offsets, kScanSteps);
+  const Steps sample = SampleOf(runs, kScanSteps);
   const FrictionFit coarse = FrictionSearch(sample.offsets, sample.steps)
                                  .Best(start, 0, kHighestFriction, kScanGrid, kScanGoldenSteps);
   // The sample misses steps between its own.
-  return RefineFriction(offsets, coarse.friction);
+  return Refine(runs, coarse.friction);
 }
 
 FrictionFit RefineFriction(std::span<const double> offsets, double friction) {
-  const double reach = 0.05 * std::max(std::fabs(1 - friction), 0.01);
-  const auto refine = [&](FrictionSearch& search) {
-    FrictionFit best = search.At(friction);
-    search.Refine(friction - reach, friction + reach, kRefineGoldenSteps, best);
-    return best;
-  };
-  FrictionSearch all(offsets);
-  if (offsets.size() <= kRefineSteps) return refine(all);
-  const Sample sample = SampleOf(offsets, kRefineSteps);
-  FrictionSearch sampled(sample.offsets, sample.steps);
-  const float near = static_cast<float>(refine(sampled).friction);
-  // The sample misses steps between its own: a last look on all of them.
-  FrictionFit best = all.At(near);
-  all.Refine(StepFloat(near, -kLastReach), StepFloat(near, kLastReach), kLastGoldenSteps, best);
-  return best;
+  return Refine(RunEnds(offsets), friction);
 }
 
 }  // namespace kestrum
