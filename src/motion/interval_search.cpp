@@ -5,39 +5,31 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
-#include <map>
 #include <vector>
 
 #include "motion/float_steps.h"
+#include "motion/tried_slices.h"
 #include "motion/velocity_search.h"
 
 namespace kestrum {
 namespace {
 
 constexpr float kLargest = std::numeric_limits<float>::max();
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr VelocityRange kAllFloats{-FloatOrder(kLargest), FloatOrder(kLargest)};
 constexpr VelocityRange kAtOrAboveZero{0, FloatOrder(kLargest)};
 
-// The span around the centre fit's accel or friction, in floats, that the
-// search spreads over: at least, at most, and how many real-arithmetic steps
-// of it the slope of the centre fit's level is measured over.
+// The span, in floats, around the centre fit's accel or friction that the
+// search spreads over: at least and at most; and the floats on either side
+// over which the slopes of the centre fit are measured.
 constexpr int64_t kLeastReach = 64;
 constexpr int64_t kMostReach = int64_t{1} << 24;
 constexpr int64_t kSlopeSpan = 1024;
 constexpr int kMaxRounds = 12;
-// Where no values reproduce yet, every float this close to the best is tried,
-// in up to this many rounds.
+// Close to reproducing, every float this close to the best is tried, in up
+// to this many rounds.
 constexpr int64_t kCloseReach = 32;
 constexpr int kCloseRounds = 3;
-
-Slice SliceOf(MoveType move, float second) {
-  if (move == kAccelerated) return {second, 1};
-  if (move == kFrictioned) return {0, second};
-  return {};
-}
 
 FitValues Unmirrored(MoveType move, float velocity, float second, float sign) {
   const Slice slice = SliceOf(move, second);
@@ -49,51 +41,60 @@ double Narrowest(const SearchTarget& target) {
                   1e30);
 }
 
+// The slopes of the centre fit about its second value, over kSlopeSpan
+// floats on either side: the change of velocity per change of the second
+// value, and how fast the level grows away from the centre (on the gentler
+// side; where it falls on one side, a centre off its optimum, on the other).
+struct CentreSlopes {
+  double velocity = 0;
+  double level = 0;
+};
+
+CentreSlopes SlopesAbout(const CentreFit& centre, float second) {
+  const double below = StepFloat(second, -kSlopeSpan);
+  const double above = StepFloat(second, kSlopeSpan);
+  const CentreValues low = centre.At(below);
+  const CentreValues high = centre.At(above);
+  const double width = above - below;
+  CentreSlopes slopes;
+  slopes.velocity = (high.velocity - low.velocity) / width;
+  if (!std::isfinite(slopes.velocity)) slopes.velocity = 0;
+  const double rise_below = (low.level - centre.values().level) / (width / 2);
+  const double rise_above = (high.level - centre.values().level) / (width / 2);
+  slopes.level = rise_below > 0 && rise_above > 0 ? std::min(rise_below, rise_above)
+                                                  : std::max(rise_below, rise_above);
+  return slopes;
+}
+
 class SecondValueSearch {
  public:
-  SecondValueSearch(const SearchTarget& target, MoveType move, const CentreFit& centre)
-      : target_(target), move_(move), centre_(centre),
+  SecondValueSearch(const SearchTarget& target, MoveType move, const CentreFit& centre,
+                    int64_t origin, const CentreSlopes& slopes)
+      : target_(target), move_(move), centre_(centre), slopes_(slopes),
         velocities_(move == kFrictioned ? kAtOrAboveZero : kAllFloats),
-        seconds_(move == kFrictioned ? kAtOrAboveZero : kAllFloats) {}
+        tried_(target.View(), move, velocities_,
+               move == kFrictioned ? kAtOrAboveZero : kAllFloats,
+               static_cast<float>(centre.values().velocity), slopes.velocity) {
+    tried_.Try({origin});
+  }
 
   FitValues Run() {
-    const CentreValues& values = centre_.values();
-    const int64_t origin = std::clamp(
-        FloatOrder(std::clamp(static_cast<float>(values.second), -kLargest, kLargest)),
-        seconds_.lowest, seconds_.highest);
-    MeasureSlopes(FloatOfOrder(origin));
-    best_ = {origin, {static_cast<float>(values.velocity), kInfinity, kInfinity}};
-    Evaluate({origin});
-    Spread(Reach(origin));
+    Spread(Reach());
     // Close to reproducing, the replay's rounding decides: look closer.
     for (int round = 0; round < kCloseRounds && NearlyReproduces(); ++round) {
       Descend();
       if (!NearlyReproduces() || !Surround()) break;
     }
-    const float second = FloatOfOrder(best_.order);
+    const float second = FloatOfOrder(tried_.best().order);
     const VelocityFit centred =
-        CentreVelocity(target_.View(), SliceOf(move_, second), best_.fit, velocities_);
+        CentreVelocity(target_.View(), SliceOf(move_, second), tried_.best().fit, velocities_);
     return Unmirrored(move_, centred.velocity, second, target_.sign);
   }
 
  private:
-  struct Tried {
-    int64_t order = 0;
-    VelocityFit fit;
-  };
+  float Miss() const { return tried_.best().fit.Miss(); }
 
-  // The centre fit's change of velocity and of level per change of the second
-  // value, over kSlopeSpan floats on either side.
-  void MeasureSlopes(float second) {
-    const double below = StepFloat(second, -kSlopeSpan);
-    const double above = StepFloat(second, kSlopeSpan);
-    const CentreValues low = centre_.At(below);
-    const CentreValues high = centre_.At(above);
-    const double width = above - below;
-    velocity_slope_ = (high.velocity - low.velocity) / width;
-    if (!std::isfinite(velocity_slope_)) velocity_slope_ = 0;
-    level_slope_ = (std::min(low.level, high.level) - centre_.values().level) / (width / 2);
-  }
+  bool NearlyReproduces() const { return Miss() > 0 && Miss() <= Narrowest(target_); }
 
   // How far the search spreads: the floats over which the centre fit's level
   // grows by four times the replay's distance from the exact positions seen
@@ -101,14 +102,14 @@ class SecondValueSearch {
   // the replay's rounding cannot make up for it. Close to reproducing, also by
   // the narrowest half-width and the miss: the few values that reproduce may
   // lie off the centre.
-  int64_t Reach(int64_t origin) const {
+  int64_t Reach() const {
     const double half_width = Narrowest(target_);
-    const double miss = best_.fit.Miss();
-    const double drift = std::fabs(miss - (centre_.values().level - half_width));
-    const double room = 4 * drift + (NearlyReproduces() ? half_width + miss : 0);
+    const double drift = std::fabs(Miss() - (centre_.values().level - half_width));
+    const double room = 4 * drift + (NearlyReproduces() ? half_width + Miss() : 0);
+    const int64_t origin = tried_.best().order;
     const double spacing =
         std::fabs(static_cast<double>(FloatOfOrder(origin + 1)) - FloatOfOrder(origin));
-    const double reach = room / (std::max(level_slope_, 1e-300) * spacing);
+    const double reach = room / (std::max(slopes_.level, 1e-300) * spacing);
     if (!(reach < static_cast<double>(kMostReach))) return kMostReach;
     return std::max(kLeastReach, static_cast<int64_t>(reach));
   }
@@ -119,7 +120,7 @@ class SecondValueSearch {
   void Spread(int64_t reach) {
     int64_t factor = 4;
     for (int round = 0; round < kMaxRounds; ++round) {
-      const int64_t around = best_.order;
+      const int64_t around = tried_.best().order;
       std::vector<int64_t> orders;
       for (int64_t offset = 1; offset < reach; offset *= factor) {
         orders.push_back(around - offset);
@@ -127,17 +128,13 @@ class SecondValueSearch {
       }
       orders.push_back(around - reach);
       orders.push_back(around + reach);
-      Evaluate(orders);
-      if (best_.fit.Miss() > 0 && !NearlyReproduces()) return;
-      if (best_.order != around) continue;
+      tried_.Try(orders);
+      if (Miss() > 0 && !NearlyReproduces()) return;
+      if (tried_.best().order != around) continue;
       if (factor == 2) break;
       factor = 2;
     }
-    Evaluate({best_.order - 3, best_.order + 3});
-  }
-
-  bool NearlyReproduces() const {
-    return best_.fit.Miss() > 0 && best_.fit.Miss() <= Narrowest(target_);
+    tried_.Try({tried_.best().order - 3, tried_.best().order + 3});
   }
 
   // The replay's rounding makes the miss a staircase in the second value:
@@ -145,124 +142,60 @@ class SecondValueSearch {
   // neighbouring runs on both sides, for as long as one misses less.
   void Descend() {
     for (int round = 0; round < kMaxRounds && NearlyReproduces(); ++round) {
-      const std::array<Tried, 2> beyond = RunEnds(best_);
-      const Tried& better = beyond[0].fit.Miss() <= beyond[1].fit.Miss() ? beyond[0] : beyond[1];
-      if (!(better.fit.Miss() < best_.fit.Miss())) return;
-      best_ = better;
+      const int64_t from = tried_.best().order;
+      TryPastTheRun(from);
+      if (tried_.best().order == from) return;
     }
   }
 
   // Tries every float within kCloseReach of the best, for runs too short for
   // the strides and the steps between runs to find; true when one was better.
   bool Surround() {
-    const int64_t around = best_.order;
+    const int64_t around = tried_.best().order;
     std::vector<int64_t> orders;
     for (int64_t offset = 1; offset <= kCloseReach; ++offset) {
       orders.push_back(around - offset);
       orders.push_back(around + offset);
     }
-    Evaluate(orders);
-    return best_.order != around;
+    tried_.Try(orders);
+    return tried_.best().order != around;
   }
 
-  // The first float past each end of the run of floats around `from` that
-  // miss as much as it.
-  std::array<Tried, 2> RunEnds(const Tried from) {
-    const float miss = from.fit.Miss();
-    std::array<int64_t, 2> same{0, 0};  // the farthest offsets known to miss as much
+  // Tries the first float past each end of the run of floats around `from`
+  // that miss as much as it: strides doubling out, then halving back.
+  void TryPastTheRun(int64_t from) {
+    const float miss = tried_.FitAt(from).Miss();
+    std::array<int64_t, 2> same{0, 0};   // the farthest offsets known to miss as much
     std::array<int64_t, 2> other{0, 0};  // the nearest known not to; 0 while unknown
-    std::array<Tried, 2> ends{from, from};
-    for (int round = 0; round < 64; ++round) {
+    for (;;) {
+      std::array<int64_t, 2> offsets{0, 0};
       std::vector<int64_t> orders;
-      std::array<int64_t, 2> probes{0, 0};
       for (int side = 0; side < 2; ++side) {
-        if (other[side] != 0 && other[side] - same[side] <= 1) continue;
-        if (other[side] == 0 && same[side] >= kMostReach) continue;
-        probes[side] = other[side] == 0 ? std::max<int64_t>(1, 2 * same[side])
-                                        : (same[side] + other[side]) / 2;
-        orders.push_back(from.order + (side == 0 ? -probes[side] : probes[side]));
-      }
-      if (orders.empty()) break;
-      Evaluate(orders);
-      for (int side = 0; side < 2; ++side) {
-        if (probes[side] == 0) continue;
-        const int64_t order = from.order + (side == 0 ? -probes[side] : probes[side]);
-        const VelocityFit& fit = tried_.at(Clamped(order));
-        if (fit.Miss() == miss) {
-          same[side] = probes[side];
-        } else {
-          other[side] = probes[side];
-          ends[side] = {Clamped(order), fit};
+        const bool found = other[side] != 0;
+        if ((found && other[side] - same[side] <= 1) || (!found && same[side] >= kMostReach)) {
+          continue;
         }
+        const int64_t offset =
+            found ? (same[side] + other[side]) / 2 : std::max<int64_t>(1, 2 * same[side]);
+        offsets[side] = side == 0 ? -offset : offset;
+        orders.push_back(from + offsets[side]);
       }
-    }
-    return ends;
-  }
-
-  int64_t Clamped(int64_t order) const {
-    return std::clamp(order, seconds_.lowest, seconds_.highest);
-  }
-
-  // The velocity of a slice, drawn through the velocities of the two tried
-  // slices on either side of it (or the nearest two on one side): the replay's
-  // best velocity follows the second value closely. With one tried slice, the
-  // centre fit's slope; with none, the centre fit's velocity.
-  float EstimateAt(int64_t order) const {
-    if (tried_.empty()) return static_cast<float>(centre_.values().velocity);
-    const auto after = tried_.lower_bound(order);
-    auto first = after;
-    auto second = after;
-    if (after == tried_.end()) {
-      first = std::prev(after, std::min<std::ptrdiff_t>(2, std::ssize(tried_)));
-      second = std::next(first);
-    } else if (after == tried_.begin()) {
-      second = std::next(after);
-    } else {
-      first = std::prev(after);
-    }
-    const double at = FloatOfOrder(order);
-    if (second == tried_.end()) {
-      return static_cast<float>(first->second.velocity +
-                                velocity_slope_ * (at - FloatOfOrder(first->first)));
-    }
-    const double x0 = FloatOfOrder(first->first);
-    const double x1 = FloatOfOrder(second->first);
-    const double v0 = first->second.velocity;
-    const double v1 = second->second.velocity;
-    return static_cast<float>(v0 + (v1 - v0) * (at - x0) / (x1 - x0));
-  }
-
-  void Evaluate(const std::vector<int64_t>& orders) {
-    std::vector<Slice> slices;
-    std::vector<float> estimates;
-    std::vector<int64_t> taken;
-    for (int64_t order : orders) {
-      order = Clamped(order);
-      if (tried_.count(order) != 0 ||
-          std::find(taken.begin(), taken.end(), order) != taken.end()) {
-        continue;
+      if (orders.empty()) return;
+      tried_.Try(orders);
+      for (int side = 0; side < 2; ++side) {
+        if (offsets[side] == 0) continue;
+        const int64_t offset = std::llabs(offsets[side]);
+        (tried_.FitAt(from + offsets[side]).Miss() == miss ? same : other)[side] = offset;
       }
-      slices.push_back(SliceOf(move_, FloatOfOrder(order)));
-      estimates.push_back(EstimateAt(order));
-      taken.push_back(order);
-    }
-    const std::vector<VelocityFit> fits =
-        FitVelocities(target_.View(), slices, estimates, velocities_);
-    for (std::size_t i = 0; i < fits.size(); ++i) {
-      tried_[taken[i]] = fits[i];
-      if (fits[i].Miss() < best_.fit.Miss()) best_ = {taken[i], fits[i]};
     }
   }
 
   const SearchTarget& target_;
   MoveType move_;
   const CentreFit& centre_;
+  CentreSlopes slopes_;
   VelocityRange velocities_;
-  VelocityRange seconds_;
-  double velocity_slope_ = 0;
-  double level_slope_ = 0;
-  std::map<int64_t, VelocityFit> tried_;
-  Tried best_;
+  TriedSlices tried_;
 };
 
 FitValues SearchVelocity(const SearchTarget& target, MoveType move, const CentreFit& centre) {
@@ -277,7 +210,11 @@ FitValues SearchVelocity(const SearchTarget& target, MoveType move, const Centre
 
 FitValues SearchIntervals(const SearchTarget& target, MoveType move, const CentreFit& centre) {
   if (move != kAccelerated && move != kFrictioned) return SearchVelocity(target, move, centre);
-  return SecondValueSearch(target, move, centre).Run();
+  const VelocityRange seconds = move == kFrictioned ? kAtOrAboveZero : kAllFloats;
+  const float second = std::clamp(static_cast<float>(centre.values().second), -kLargest, kLargest);
+  const int64_t origin = std::clamp(FloatOrder(second), seconds.lowest, seconds.highest);
+  return SecondValueSearch(target, move, centre, origin, SlopesAbout(centre, FloatOfOrder(origin)))
+      .Run();
 }
 
 }  // namespace kestrum
