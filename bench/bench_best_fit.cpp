@@ -50,8 +50,7 @@ FitValues ClassicValues(const std::vector<double>& positions, MoveType move, int
 
 BestFitResult FitOnce(const std::vector<double>& positions, MoveType move, const Writing& writing) {
   const std::vector<int> places(positions.size(), writing.places);
-  const std::vector<StepInterval> intervals =
-      StepIntervals(positions, places, writing.recording);
+  const std::vector<StepInterval> intervals = StepIntervals(positions, places, writing.recording);
   return BestFit(positions, intervals, move, ClassicValues(positions, move, writing.places));
 }
 
@@ -109,8 +108,8 @@ int main(int argc, char** argv) {
       const std::string name = "BM_AutoMove/" + std::to_string(places);
       if (!reporter.Has(name)) continue;
       std::cout << "automatic move, 1250 positions, "
-                << kestrum::WritingName(kestrum::WritingOf(places)) << ": "
-                << reporter.Time(name) << " us (goal: under 1500 us)\n";
+                << kestrum::WritingName(kestrum::WritingOf(places)) << ": " << reporter.Time(name)
+                << " us (goal: under 1500 us)\n";
     }
   });
 }

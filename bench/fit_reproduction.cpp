@@ -30,8 +30,8 @@ struct Tally {
   int classic_full = 0;
   int best_below_classic = 0;
   int counts_agree = 0;
-  int chosen = 0;          // the automatic choice named the motion's move
-  int constant_fits = 0;   // a constant velocity reproduces the motion
+  int chosen = 0;           // the automatic choice named the motion's move
+  int constant_fits = 0;    // a constant velocity reproduces the motion
   int constant_chosen = 0;  // of those, the choice said constant
   double seconds = 0;
 
@@ -68,7 +68,8 @@ void Survey(const Writing& writing, int count, std::map<MoveType, Tally>& tallie
     const Recorded recorded = Record(motion, writing);
     const FitValues classic = ClassicValues(recorded.positions, motion.move, writing.places);
     const auto began = std::chrono::steady_clock::now();
-    const BestFitResult best = BestFit(recorded.positions, recorded.intervals, motion.move, classic);
+    const BestFitResult best =
+        BestFit(recorded.positions, recorded.intervals, motion.move, classic);
     const auto ended = std::chrono::steady_clock::now();
     const BestFitResult classic_fit = MeasureFit(recorded.positions, recorded.intervals, classic);
     Tally& tally = tallies[motion.move];
@@ -100,11 +101,10 @@ double Percent(int part, int whole) { return whole == 0 ? 0 : 100.0 * part / who
 
 void PrintRow(const std::string& name, const Tally& t) {
   std::cout << std::left << std::setw(26) << name << std::right << std::setw(6) << t.motions
-            << std::fixed << std::setprecision(1) << std::setw(9)
-            << Percent(t.best_full, t.motions) << "%" << std::setw(9)
-            << Percent(t.classic_full, t.motions) << "%" << std::setw(8) << t.best_below_classic
-            << std::setw(9) << Percent(t.counts_agree, t.motions) << "%" << std::setw(9)
-            << Percent(t.chosen, t.motions) << "%" << std::setw(10)
+            << std::fixed << std::setprecision(1) << std::setw(9) << Percent(t.best_full, t.motions)
+            << "%" << std::setw(9) << Percent(t.classic_full, t.motions) << "%" << std::setw(8)
+            << t.best_below_classic << std::setw(9) << Percent(t.counts_agree, t.motions) << "%"
+            << std::setw(9) << Percent(t.chosen, t.motions) << "%" << std::setw(10)
             << (t.motions == 0 ? 0 : t.seconds / t.motions * 1e6) << "\n";
 }
 
@@ -113,10 +113,11 @@ void PrintRow(const std::string& name, const Tally& t) {
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 2880;
-  std::cout << "best, classic: motions whose every step the fit reproduces; best<cl: motions\n"
-               "where best reproduces fewer steps than classic; agree: both counts equal the\n"
-               "independent replay's; auto: the choice names the motion's move\n\n"
-               "writing, move                 n     best  classic  best<cl    agree     auto  us/fit\n";
+  std::cout
+      << "best, classic: motions whose every step the fit reproduces; best<cl: motions\n"
+         "where best reproduces fewer steps than classic; agree: both counts equal the\n"
+         "independent replay's; auto: the choice names the motion's move\n\n"
+         "writing, move                 n     best  classic  best<cl    agree     auto  us/fit\n";
   for (const kestrum::Writing& writing : kestrum::AllWritings()) {
     std::map<kestrum::MoveType, kestrum::Tally> tallies;
     kestrum::Survey(writing, count, tallies);

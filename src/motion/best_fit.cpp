@@ -117,8 +117,8 @@ int PlacesOf(double position) {
 
 }  // namespace
 
-BestFitResult MeasureFit(std::span<const double> positions,
-                         std::span<const StepInterval> intervals, const FitValues& values) {
+BestFitResult MeasureFit(std::span<const double> positions, std::span<const StepInterval> intervals,
+                         const FitValues& values) {
   BestFitResult result;
   static_cast<FitValues&>(result) = values;
   result.deviation = Deviation(positions, values);
@@ -137,14 +137,16 @@ BestFitResult BestFit(std::span<const double> positions, std::span<const StepInt
   const auto consider = [&](const std::optional<FitValues>& candidate) {
     if (!candidate || !IsFinite(*candidate)) return;
     const Miss miss = MissOf(positions, intervals, *candidate);
-    if (miss < best_miss || (miss == best_miss && Deviation(positions, *candidate) <
-                                                      Deviation(positions, best))) {
+    if (miss < best_miss ||
+        (miss == best_miss && Deviation(positions, *candidate) < Deviation(positions, best))) {
       best = *candidate;
       best_miss = miss;
     }
   };
   consider(Search(positions, intervals, move, start.friction));
-  if (best_miss.outside > 0) consider(Search(positions, OwnFloats(positions), move, start.friction));
+  if (best_miss.outside > 0) {
+    consider(Search(positions, OwnFloats(positions), move, start.friction));
+  }
   return MeasureFit(positions, intervals, best);
 }
 

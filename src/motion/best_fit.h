@@ -14,8 +14,8 @@ namespace kestrum {
 
 // Values with how well they reproduce the recording.
 struct BestFitResult : FitValues {
-  double deviation = 0;  // ReplayDeviation against the positions; +infinity when the replay fails
-  std::size_t steps = 0;             // the positions after the first
+  double deviation = 0;   // ReplayDeviation against the positions; +infinity when the replay fails
+  std::size_t steps = 0;  // the positions after the first
   std::size_t steps_reproduced = 0;  // of those, the ones whose replay lies in its interval
 
   std::size_t StepsOutside() const { return steps - steps_reproduced; }
@@ -38,7 +38,7 @@ BestFitResult BestFit(std::span<const double> positions, std::span<const StepInt
 BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitValues& start);
 
 // How well the given values reproduce the recording.
-BestFitResult MeasureFit(std::span<const double> positions,
-                         std::span<const StepInterval> intervals, const FitValues& values);
+BestFitResult MeasureFit(std::span<const double> positions, std::span<const StepInterval> intervals,
+                         const FitValues& values);
 
 }  // namespace kestrum

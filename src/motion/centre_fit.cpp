@@ -47,14 +47,13 @@ CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_fric
     basis_[1].push_back(static_cast<double>(k) * static_cast<double>(k + 1) / 2);
   }
   values_ = Fit(start_friction, nullptr);
-  const double narrowest = *std::min_element(target.half_widths.begin(),
-                                             target.half_widths.end());
+  const double narrowest = *std::min_element(target.half_widths.begin(), target.half_widths.end());
   const bool even = !std::isfinite(narrowest) || Even(target, narrowest);
   for (int round = 0; round < kWidthRounds && !even; ++round) {
     for (std::size_t k = 0; k < targets_.size(); ++k) {
       const double slack = target.half_widths[k] - narrowest;
-      targets_[k] = std::clamp(Position(values_, k), target.middles[k] - slack,
-                               target.middles[k] + slack);
+      targets_[k] =
+          std::clamp(Position(values_, k), target.middles[k] - slack, target.middles[k] + slack);
     }
     values_ = Fit(start_friction, &values_);
   }
@@ -74,7 +73,8 @@ CentreValues CentreFit::Fit(float start_friction, const CentreValues* before) {
 }
 
 double CentreFit::Position(const CentreValues& values, std::size_t step) const {
-  if (move_ == kAccelerated) return values.velocity * basis_[0][step] + values.second * basis_[1][step];
+  if (move_ == kAccelerated)
+    return values.velocity * basis_[0][step] + values.second * basis_[1][step];
   if (move_ != kFrictioned) return values.velocity * basis_[0][step];
   const double f = values.second;
   const double k = basis_[0][step];

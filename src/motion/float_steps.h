@@ -21,8 +21,7 @@ constexpr int64_t FloatOrder(float x) {
 // The float of the given order, clamped to the infinities.
 constexpr float FloatOfOrder(int64_t order) {
   order = std::clamp(order, -kInfinityOrder, kInfinityOrder);
-  const float magnitude =
-      std::bit_cast<float>(static_cast<uint32_t>(order < 0 ? -order : order));
+  const float magnitude = std::bit_cast<float>(static_cast<uint32_t>(order < 0 ? -order : order));
   return order < 0 ? -magnitude : magnitude;
 }
 

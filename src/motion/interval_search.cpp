@@ -37,8 +37,7 @@ FitValues Unmirrored(MoveType move, float velocity, float second, float sign) {
 }
 
 double Narrowest(const SearchTarget& target) {
-  return std::min(*std::min_element(target.half_widths.begin(), target.half_widths.end()),
-                  1e30);
+  return std::min(*std::min_element(target.half_widths.begin(), target.half_widths.end()), 1e30);
 }
 
 // The slopes of the centre fit about its second value, over kSlopeSpan
@@ -70,10 +69,12 @@ class SecondValueSearch {
  public:
   SecondValueSearch(const SearchTarget& target, MoveType move, const CentreFit& centre,
                     int64_t origin, const CentreSlopes& slopes)
-      : target_(target), move_(move), centre_(centre), slopes_(slopes),
+      : target_(target),
+        move_(move),
+        centre_(centre),
+        slopes_(slopes),
         velocities_(move == kFrictioned ? kAtOrAboveZero : kAllFloats),
-        tried_(target.View(), move, velocities_,
-               move == kFrictioned ? kAtOrAboveZero : kAllFloats,
+        tried_(target.View(), move, velocities_, move == kFrictioned ? kAtOrAboveZero : kAllFloats,
                static_cast<float>(centre.values().velocity), slopes.velocity) {
     tried_.Try({origin});
   }

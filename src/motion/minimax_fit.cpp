@@ -104,12 +104,12 @@ void Exchange(Reference& ref, int size, std::size_t worst, bool worst_positive,
   int below = 0;
   while (below < size && ref[below] < worst) ++below;
   if (below == 0) {
-    if (positive(0) != worst_positive) std::copy_backward(ref.begin(), ref.begin() + size - 1,
-                                                          ref.begin() + size);
+    if (positive(0) != worst_positive)
+      std::copy_backward(ref.begin(), ref.begin() + size - 1, ref.begin() + size);
     ref[0] = worst;
   } else if (below == size) {
-    if (positive(size - 1) != worst_positive) std::copy(ref.begin() + 1, ref.begin() + size,
-                                                        ref.begin());
+    if (positive(size - 1) != worst_positive)
+      std::copy(ref.begin() + 1, ref.begin() + size, ref.begin());
     ref[size - 1] = worst;
   } else {
     ref[positive(below) == worst_positive ? below : below - 1] = worst;

@@ -8,8 +8,8 @@
 namespace kestrum {
 
 struct MinimaxFit {
-  std::array<double, 2> coefficients{};  // the second is 0 for a one-term fit
-  double level = 0;                      // the largest |value - fitted| over all points
+  std::array<double, 2> coefficients{};    // the second is 0 for a one-term fit
+  double level = 0;                        // the largest |value - fitted| over all points
   std::array<std::size_t, 3> reference{};  // the points whose errors the fit levelled
 };
 

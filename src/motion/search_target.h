@@ -14,8 +14,8 @@ namespace kestrum {
 // with the friction as it does with the velocity.
 struct SearchTarget {
   float start = 0;
-  std::vector<float> lows;    // per step after the first; -/+infinity for a step
-  std::vector<float> highs;   // that no float reproduces, so that it steers nothing
+  std::vector<float> lows;          // per step after the first; -/+infinity for a step
+  std::vector<float> highs;         // that no float reproduces, so that it steers nothing
   std::vector<double> middles;      // of the intervals, as offsets from the start
   std::vector<double> half_widths;  // of the intervals; infinite for those steps
   float sign = 1;

@@ -102,8 +102,10 @@ StepInterval IntervalOf(Real n, Real units_per_pixel, Recording recording) {
     return StepInterval{LowestAbove(low), HighestBelow(high)};
   };
   switch (recording) {
-    case Recording::kRounded: return interval(end(2 * n - 1, true), end(2 * n + 1, true));
-    case Recording::kFloored: return interval(end(2 * n, true), end(2 * n + 2, false));
+    case Recording::kRounded:
+      return interval(end(2 * n - 1, true), end(2 * n + 1, true));
+    case Recording::kFloored:
+      return interval(end(2 * n, true), end(2 * n + 2, false));
     case Recording::kTruncated:
       if (n > 0) return interval(end(2 * n, true), end(2 * n + 2, false));
       if (n < 0) return interval(end(2 * n - 2, false), end(2 * n, true));

@@ -17,8 +17,12 @@ Slice SliceOf(MoveType move, float second) {
 
 TriedSlices::TriedSlices(const ReplayTarget& target, MoveType move, VelocityRange velocities,
                          VelocityRange seconds, float velocity, double slope)
-    : target_(target), move_(move), velocities_(velocities), seconds_(seconds),
-      velocity_(velocity), slope_(slope) {
+    : target_(target),
+      move_(move),
+      velocities_(velocities),
+      seconds_(seconds),
+      velocity_(velocity),
+      slope_(slope) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   best_.fit = {velocity, kInfinity, kInfinity};
 }

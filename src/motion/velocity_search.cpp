@@ -28,7 +28,10 @@ enum class Turn {
 class Bisection {
  public:
   Bisection(const Slice& slice, Turn turn, float level, float estimate, VelocityRange range)
-      : slice_(slice), turn_(turn), level_(level), range_(range),
+      : slice_(slice),
+        turn_(turn),
+        level_(level),
+        range_(range),
         estimate_(std::clamp(std::isnan(estimate) ? 0 : FloatOrder(estimate), range.lowest,
                              range.highest)) {}
 
@@ -88,9 +91,12 @@ class Bisection {
  private:
   bool Turned(const Reading& reading) const {
     switch (turn_) {
-      case Turn::kCrossing: return reading.below <= reading.above;
-      case Turn::kBelowAtMost: return reading.below <= level_;
-      case Turn::kAboveOver: return reading.above > level_;
+      case Turn::kCrossing:
+        return reading.below <= reading.above;
+      case Turn::kBelowAtMost:
+        return reading.below <= level_;
+      case Turn::kAboveOver:
+        return reading.above > level_;
     }
     return true;
   }

@@ -187,7 +187,8 @@ TEST(BestFit, PositionsAloneCountAsRounded) {
     const Recorded recorded = Record(slide, {Recording::kRounded, places});
     const FitValues start = ClassicStart(recorded.positions, kFrictioned, places);
     const BestFitResult alone = BestFit(recorded.positions, kFrictioned, start);
-    const BestFitResult rounded = BestFit(recorded.positions, recorded.intervals, kFrictioned, start);
+    const BestFitResult rounded =
+        BestFit(recorded.positions, recorded.intervals, kFrictioned, start);
     EXPECT_EQ(alone.velocity, rounded.velocity);
     EXPECT_EQ(alone.friction, rounded.friction);
     EXPECT_EQ(alone.steps_reproduced, 40u);

@@ -56,9 +56,12 @@ inline double Write(float pos, const Writing& writing) {
   const double scale = std::pow(10.0, writing.places);
   const double units = static_cast<double>(pos) * scale;
   switch (writing.recording) {
-    case Recording::kRounded: return std::round(units) / scale;
-    case Recording::kTruncated: return std::trunc(units) / scale;
-    case Recording::kFloored: return std::floor(units) / scale;
+    case Recording::kRounded:
+      return std::round(units) / scale;
+    case Recording::kTruncated:
+      return std::trunc(units) / scale;
+    case Recording::kFloored:
+      return std::floor(units) / scale;
   }
   return units / scale;
 }

@@ -47,13 +47,13 @@ TEST(FitMinimax, HalvesTheSpread) {
 }
 
 TEST(FitMinimax, FewPointsAreInterpolated) {
-  const MinimaxFit one = FitMinimax(std::vector<double>{6}, std::vector<double>{2},
-                                    std::vector<double>{3});
+  const MinimaxFit one =
+      FitMinimax(std::vector<double>{6}, std::vector<double>{2}, std::vector<double>{3});
   EXPECT_DOUBLE_EQ(one.coefficients[0], 3);
   EXPECT_DOUBLE_EQ(one.coefficients[1], 0);
   EXPECT_EQ(one.level, 0);
-  const MinimaxFit two = FitMinimax(std::vector<double>{3, 8}, std::vector<double>{1, 2},
-                                    std::vector<double>{1, 3});
+  const MinimaxFit two =
+      FitMinimax(std::vector<double>{3, 8}, std::vector<double>{1, 2}, std::vector<double>{1, 3});
   EXPECT_DOUBLE_EQ(two.coefficients[0], 1);
   EXPECT_DOUBLE_EQ(two.coefficients[1], 2);
   EXPECT_EQ(two.level, 0);
@@ -80,9 +80,9 @@ TEST(FitMinimax, NoNeighbourIsCloser) {
               fit.level, 1e-9);
   for (const double d0 : {-1e-3, 0.0, 1e-3}) {
     for (const double d1 : {-1e-5, 0.0, 1e-5}) {
-      EXPECT_GE(LargestError(values, first, second, fit.coefficients[0] + d0,
-                             fit.coefficients[1] + d1),
-                fit.level - 1e-9);
+      EXPECT_GE(
+          LargestError(values, first, second, fit.coefficients[0] + d0, fit.coefficients[1] + d1),
+          fit.level - 1e-9);
     }
   }
 }

@@ -51,7 +51,8 @@ TEST(ChooseReproducingMove, WalksAreConstant) {
     const EngineMotion motion = generator.Next();
     if (motion.move != kConstant) continue;
     ++walks;
-    for (const Writing& writing : {Writing{Recording::kTruncated, 0}, Writing{Recording::kRounded, 2}}) {
+    for (const Writing& writing :
+         {Writing{Recording::kTruncated, 0}, Writing{Recording::kRounded, 2}}) {
       const Recorded recorded = Record(motion, writing);
       const auto fit = [&](MoveType move) {
         return BestFit(recorded.positions, recorded.intervals, move, ValuesOf(motion));

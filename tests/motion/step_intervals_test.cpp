@@ -67,8 +67,8 @@ TEST(StepIntervals, NoFloatIsWrittenAsSomeValues) {
   // 0.1 to 17 decimals: the float nearest 0.1 is 1.5e-9 away.
   const StepInterval narrow = IntervalOf(0.1, 17, Recording::kRounded);
   EXPECT_GT(narrow.low, narrow.high);
-  for (const double position : {std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+  for (const double position :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e300}) {
     const StepInterval none = IntervalOf(position, 0, Recording::kFloored);
     EXPECT_GT(none.low, none.high) << position;
     EXPECT_FALSE(none.Contains(kInfinity));

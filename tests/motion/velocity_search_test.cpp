@@ -49,7 +49,8 @@ TEST(FitVelocities, NoVelocityNearbyMissesLess) {
   const Case jump({kAccelerated, 0, -9.5f, 0.6f, 1, 30}, {Recording::kRounded, 2});
   for (const auto& [c, slice] : {std::pair{&walk, Slice{}}, std::pair{&jump, Slice{0.6f, 1}}}) {
     for (const float estimate : {-100.0f, 0.0f, 4.6f, -9.5f, 1e6f}) {
-      const VelocityFit fit = FitVelocities(c->Target(), {&slice, 1}, {&estimate, 1}, kAllFloats)[0];
+      const VelocityFit fit =
+          FitVelocities(c->Target(), {&slice, 1}, {&estimate, 1}, kAllFloats)[0];
       EXPECT_EQ(fit.Miss(), c->MissAt(fit.velocity, slice));
       const int64_t order = FloatOrder(fit.velocity);
       for (int64_t away = -3000; away <= 3000; ++away) {
@@ -84,8 +85,8 @@ TEST(FitVelocities, StaysInTheRange) {
   const Case left({kConstant, 0, -3, 0, 1, 10}, {Recording::kRounded, 0});
   const Slice slice;
   const float estimate = -3;
-  const VelocityFit fit = FitVelocities(left.Target(), {&slice, 1}, {&estimate, 1},
-                                        {0, kAllFloats.highest})[0];
+  const VelocityFit fit =
+      FitVelocities(left.Target(), {&slice, 1}, {&estimate, 1}, {0, kAllFloats.highest})[0];
   EXPECT_EQ(fit.velocity, 0.0f);
 }
 
