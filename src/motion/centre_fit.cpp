@@ -4,7 +4,7 @@
 // intervals differ in width (a truncated 0 stands for (-1, 1)) the middles
 // overweight the wide ones: each wide step's target then moves to the fitted
 // position, kept as far inside as the narrowest interval is wide, and the fit
-// runs again.
+// runs once more, from the first.
 #include "motion/centre_fit.h"
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 namespace kestrum {
 namespace {
 
-constexpr int kWidthRounds = 1;
 // Widths within this share of the narrowest, and two float spacings at the
 // farthest position, count as even: the float ends of decimal intervals vary
 // by some units in the last place.
@@ -48,15 +47,13 @@ CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_fric
   }
   values_ = Fit(start_friction, nullptr);
   const double narrowest = *std::min_element(target.half_widths.begin(), target.half_widths.end());
-  const bool even = !std::isfinite(narrowest) || Even(target, narrowest);
-  for (int round = 0; round < kWidthRounds && !even; ++round) {
-    for (std::size_t k = 0; k < targets_.size(); ++k) {
-      const double slack = target.half_widths[k] - narrowest;
-      targets_[k] =
-          std::clamp(Position(values_, k), target.middles[k] - slack, target.middles[k] + slack);
-    }
-    values_ = Fit(start_friction, &values_);
+  if (!std::isfinite(narrowest) || Even(target, narrowest)) return;
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    const double slack = target.half_widths[k] - narrowest;
+    targets_[k] =
+        std::clamp(Position(values_, k), target.middles[k] - slack, target.middles[k] + slack);
   }
+  values_ = Fit(start_friction, &values_);
 }
 
 // A fit after the first starts from the one before.
@@ -73,8 +70,9 @@ CentreValues CentreFit::Fit(float start_friction, const CentreValues* before) {
 }
 
 double CentreFit::Position(const CentreValues& values, std::size_t step) const {
-  if (move_ == kAccelerated)
+  if (move_ == kAccelerated) {
     return values.velocity * basis_[0][step] + values.second * basis_[1][step];
+  }
   if (move_ != kFrictioned) return values.velocity * basis_[0][step];
   const double f = values.second;
   const double k = basis_[0][step];
