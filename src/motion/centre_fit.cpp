@@ -21,6 +21,7 @@ namespace {
 // by some units in the last place.
 constexpr double kEvenWidths = 0.01;
 constexpr double kFloatSpacing = 0x1p-23;
+constexpr int kFreeRounds = 3;
 
 // A step no float reproduces has an infinite width: its target then follows
 // the fit, as it should.
@@ -37,10 +38,31 @@ bool Even(const SearchTarget& target, double narrowest) {
   return widest <= narrowest * (1 + kEvenWidths) + 2 * kFloatSpacing * farthest;
 }
 
+// Steps no float reproduces (or set free as written wrongly) first take the
+// target drawn between their nearest neighbours that count.
+void FillFreeSteps(const SearchTarget& target, std::vector<double>& targets) {
+  std::size_t before = targets.size();  // the last step that counts so far; none yet
+  for (std::size_t k = 0; k <= targets.size(); ++k) {
+    if (k < targets.size() && !std::isfinite(target.half_widths[k])) continue;
+    for (std::size_t free = before == targets.size() ? 0 : before + 1; free < k; ++free) {
+      if (before == targets.size()) {
+        if (k < targets.size()) targets[free] = targets[k];
+      } else if (k == targets.size()) {
+        targets[free] = targets[before];
+      } else {
+        const double share = static_cast<double>(free - before) / static_cast<double>(k - before);
+        targets[free] = targets[before] + share * (targets[k] - targets[before]);
+      }
+    }
+    before = k;
+  }
+}
+
 }  // namespace
 
 CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_friction)
     : move_(move), targets_(target.middles) {
+  FillFreeSteps(target, targets_);
   for (std::size_t k = 1; k <= targets_.size(); ++k) {
     basis_[0].push_back(static_cast<double>(k));
     basis_[1].push_back(static_cast<double>(k) * static_cast<double>(k + 1) / 2);
@@ -48,12 +70,18 @@ CentreFit::CentreFit(const SearchTarget& target, MoveType move, float start_fric
   values_ = Fit(start_friction, nullptr);
   const double narrowest = *std::min_element(target.half_widths.begin(), target.half_widths.end());
   if (!std::isfinite(narrowest) || Even(target, narrowest)) return;
-  for (std::size_t k = 0; k < targets_.size(); ++k) {
-    const double slack = target.half_widths[k] - narrowest;
-    targets_[k] =
-        std::clamp(Position(values_, k), target.middles[k] - slack, target.middles[k] + slack);
+  // Free steps should pull nothing at all: their targets follow the fit a few
+  // times, until they hardly move it.
+  const bool free = std::any_of(target.half_widths.begin(), target.half_widths.end(),
+                                [](double h) { return !std::isfinite(h); });
+  for (int round = 0; round < (free ? kFreeRounds : 1); ++round) {
+    for (std::size_t k = 0; k < targets_.size(); ++k) {
+      const double slack = target.half_widths[k] - narrowest;
+      targets_[k] =
+          std::clamp(Position(values_, k), target.middles[k] - slack, target.middles[k] + slack);
+    }
+    values_ = Fit(start_friction, &values_);
   }
-  values_ = Fit(start_friction, &values_);
 }
 
 // A fit after the first starts from the one before.

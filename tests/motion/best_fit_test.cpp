@@ -151,6 +151,35 @@ TEST(BestFit, ThrowRestsWhereItWasRecorded) {
   EXPECT_LE(rest, -52.0f);
 }
 
+// A step or three written 3 px too far pull a fit of the largest excess
+// towards them and most other steps out; set free, they leave the rest
+// reproduced.
+TEST(BestFit, WronglyWrittenStepsStayTheOnlyOnesOut) {
+  struct Case {
+    EngineMotion motion;
+    Writing writing;
+    std::vector<std::size_t> wrong;
+  };
+  const std::vector<Case> cases{
+      {{kConstant, 0, 3.7f, 0, 1, 60}, {Recording::kTruncated, 0}, {17}},
+      {{kConstant, 0, 3.7f, 0, 1, 1250}, {Recording::kTruncated, 2}, {40, 700, 1111}},
+      {{kFrictioned, 0, 14.118f, 0, 0.97f, 300}, {Recording::kTruncated, 2}, {9, 150, 222}},
+      {{kFrictioned, 0, 14.118f, 0, 0.97f, 1250}, {Recording::kTruncated, 2}, {1113}},
+      {{kAccelerated, 0, -8.84f, 0.3f, 1, 60}, {Recording::kTruncated, 0}, {30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MoveTypeName(c.motion.move) + ", " + WritingName(c.writing));
+    Recorded recorded = Record(c.motion, c.writing);
+    for (const std::size_t k : c.wrong) recorded.positions[k] += 3;
+    recorded.intervals = StepIntervals(recorded.positions, recorded.places, c.writing.recording);
+    const FitValues start = ClassicStart(recorded.positions, c.motion.move, c.writing.places);
+    const BestFitResult best =
+        BestFit(recorded.positions, recorded.intervals, c.motion.move, start);
+    ExpectSound(best, recorded.positions, recorded.intervals, c.motion.move, start);
+    EXPECT_EQ(best.StepsOutside(), c.wrong.size());
+  }
+}
+
 // Far from 0 the positions' floats are coarser than the velocity's, so that
 // the velocities with the largest smallest margin form a run of floats far
 // wider than the few a local search looks at; the fit takes its middle.
