@@ -2,7 +2,8 @@
 // closest by the deviation (the same search with each interval shrunk to the
 // position's own float, where the miss is the deviation) stand against them
 // whenever they leave a step outside, so that the answer never reproduces
-// fewer steps than either.
+// fewer steps than either. Then steps that look written wrongly are set free
+// and the search runs again.
 #include "motion/best_fit.h"
 
 #include <algorithm>
@@ -12,13 +13,13 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "motion/centre_fit.h"
 #include "motion/interval_search.h"
 #include "motion/replay.h"
 #include "motion/search_target.h"
+#include "motion/wrong_steps.h"
 
 namespace kestrum {
 namespace {
@@ -27,8 +28,6 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kMaxPlaces = 17;
 // At most this many rounds of setting steps free.
 constexpr int kFreeingRounds = 4;
-constexpr std::size_t kFewWrongSteps = 4;
-constexpr std::size_t kWrongShare = 50;
 
 // How far a replay misses: steps outside, then the largest excess over the
 // steps a float can reproduce (or minus the smallest margin when none of them
@@ -59,44 +58,6 @@ Miss MissOf(std::span<const double> positions, std::span<const StepInterval> int
     }
   }
   return miss;
-}
-
-// How far a written position leaves the line through its neighbours, in its
-// interval's widths: a smooth motion's second differences are a few widths at
-// most, one written wrongly stands out from both its neighbours.
-double Kink(std::span<const double> positions, std::span<const StepInterval> intervals,
-            std::size_t k) {
-  const std::size_t last = positions.size() - 1;
-  const std::size_t middle = std::clamp<std::size_t>(k, 1, last - 1);
-  const double second = positions[middle + 1] - 2 * positions[middle] + positions[middle - 1];
-  const double width = static_cast<double>(intervals[k].high) - intervals[k].low;
-  return std::fabs(second) / std::max(width, 1e-30);
-}
-
-// The steps outside that most look written wrongly: far outside and off the
-// line through their neighbours, at least half as much as the one that looks
-// it most. At most kFewWrongSteps, or one in kWrongShare.
-std::vector<std::size_t> WrongLooking(std::span<const double> positions,
-                                      std::span<const StepInterval> intervals,
-                                      const FitValues& values) {
-  const std::vector<float> replay = ReplayPositions(positions, values);
-  std::vector<std::pair<double, std::size_t>> outside;
-  for (std::size_t k = 1; k < replay.size() && replay.size() > 2; ++k) {
-    const StepInterval& interval = intervals[k];
-    if (!(interval.low <= interval.high) || interval.Contains(replay[k])) continue;
-    const double excess = std::max(interval.low - replay[k], replay[k] - interval.high);
-    const double look =
-        std::isnan(excess) ? kInfinity : excess * (1 + Kink(positions, intervals, k));
-    outside.emplace_back(-look, k);
-  }
-  const std::size_t few =
-      std::min(outside.size(), std::max<std::size_t>(kFewWrongSteps, replay.size() / kWrongShare));
-  std::partial_sort(outside.begin(), outside.begin() + few, outside.end());
-  std::vector<std::size_t> wrong;
-  for (std::size_t i = 0; i < few && outside[i].first <= outside[0].first / 2; ++i) {
-    wrong.push_back(outside[i].second);
-  }
-  return wrong;
 }
 
 // The replay deviation, NaN counting as infinitely far.
@@ -195,7 +156,7 @@ BestFitResult BestFit(std::span<const double> positions, std::span<const StepInt
   // that reproduces many more.
   std::vector<StepInterval> freed(intervals.begin(), intervals.end());
   for (int round = 0; round < kFreeingRounds && best_miss.outside > 0; ++round) {
-    const std::vector<std::size_t> wrong = WrongLooking(positions, freed, best);
+    const std::vector<std::size_t> wrong = WrongLookingSteps(positions, freed, best);
     if (wrong.empty()) break;
     for (const std::size_t k : wrong) freed[k] = {kInfinity, -kInfinity};
     const std::size_t outside = best_miss.outside;
