@@ -39,7 +39,8 @@ Positions TruncatedPositions(MoveType move) {
   }
   float pos = 0;
   float vel = velocity;
-  Positions positions{PositionReading::kWholePixels, {0}, false};
+  Positions positions;
+  positions.values.push_back(0);
   for (int k = 1; k < kPositions; ++k) {
     vel = (vel + accel) * friction;
     pos += vel;

@@ -35,4 +35,9 @@ inline std::string CutWarning(std::size_t positions) {
          std::to_string(positions) + " positions were read and the rest was cut";
 }
 
+// On standard error when whole-pixel reading dropped the fractions a data
+// text was written with.
+inline constexpr std::string_view kFractionsCutWarning =
+    "warning: the data holds fractions, which whole-pixel reading cuts; --decimals reads them";
+
 }  // namespace kestrum::cli

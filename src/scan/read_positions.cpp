@@ -37,23 +37,21 @@ const TokenList& ScanTokens(const std::string& text) { return ScanTokensOf(text.
 // Most data texts are plain lines of numbers, which need no token table. The
 // positions are taken before the rest's scan overwrites the table.
 Positions ReadPositions(const std::string& text, PositionReading reading) {
-  Positions positions{reading, {}, false};
   if (reading == PositionReading::kWholePixels) {
     if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
-      positions.values.assign(plain->positions.begin(), plain->positions.end());
-      positions.cut = plain->tokens_left_over;
-      return positions;
+      return {reading, {plain->positions.begin(), plain->positions.end()}, {},
+              plain->tokens_left_over, false};
     }
   }
   const TokenList& list = ScanTokens(text);
-  positions.values = ExtractPositions(list, reading);
+  Positions positions = ExtractPositions(list, reading);
   positions.cut = TokensLeftOver(list, text);
   return positions;
 }
 
 std::size_t CountPositions(const char* text) {
   if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
-  return ExtractPositions(ScanTokensOf(text), PositionReading::kWholePixels).size();
+  return ExtractPositions(ScanTokensOf(text), PositionReading::kWholePixels).values.size();
 }
 
 // Every token takes at least one character, so a short text needs no scan.
