@@ -36,7 +36,8 @@ inline bool ScanIsSound(std::string_view input) {
     if (is_operator && std::string_view(token, token_length) != k) return false;
   }
   // Extracted before ReadPositions, whose scan may refill the table.
-  const std::vector<double> extracted = ExtractPositions(list, PositionReading::kWholePixels);
+  const std::vector<double> extracted =
+      ExtractPositions(list, PositionReading::kWholePixels).values;
   if (extracted.size() > static_cast<std::size_t>(count)) return false;
   const Positions read = ReadPositions(text, PositionReading::kWholePixels);
   return read.values == extracted && read.cut == HoldsMoreTokens(text);

@@ -36,17 +36,26 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
                                       : MoveChoice{false, MoveFromName(name)};
            args.output.name_move = name == "auto";
          },
-         "Move type; auto keeps the one whose replay lands closest (default frictioned, "
-         "or a subfile's stored type)")
+         "Move type; auto picks it: with best, the simplest whose fit reproduces every step, "
+         "with classic, the one whose replay lands closest (default frictioned, or a subfile's "
+         "stored type)")
       ->check(CLI::IsMember(moves));
   fit->add_option_function<std::string>(
          "--method",
          [&args](const std::string& name) {
            args.options.method = ParseFitMethod(name).value_or(FitMethod::kClassic);
          },
-         "classic averages the steps; best finds the values whose replay lands closest "
-         "(default classic)")
+         "classic averages the steps; best finds the values whose replay, written down as "
+         "the positions were, gives every step (default classic)")
       ->check(CLI::IsMember(Names(kFitMethodNames)));
+  fit->add_option_function<std::string>(
+         "--recorded",
+         [&args](const std::string& name) {
+           args.options.recorded = ParseRecording(name).value_or(Recording::kRounded);
+         },
+         "How the positions were written down: rounded, truncated toward zero, or floored; "
+         "each stands for the interval its last place gives (default rounded)")
+      ->check(CLI::IsMember(Names(kRecordingNames)));
   fit->add_flag_callback(
       "--decimals", [&args] { args.reading = PositionReading::kDecimals; },
       "Value each position by its whole decimal text, not its integer part");

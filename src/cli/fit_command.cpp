@@ -11,13 +11,16 @@ namespace {
 std::string SubfileHeading(std::size_t subfile) { return "subfile " + std::to_string(subfile); }
 
 // The positions of a text, with a warning when the scan had to leave tokens
-// out, headed by the subfile of a whole document's run; the heading is only
-// built then.
+// out or the reading dropped fractions, headed by the subfile of a whole
+// document's run; the heading is only built then.
 Positions ReadWithWarning(std::string_view text, PositionReading reading,
                           std::optional<std::size_t> subfile) {
   Positions positions = ReadPositions(text, reading);
   if (positions.cut) {
     Complain(subfile ? SubfileHeading(*subfile) + ": " : "", CutWarning(positions.values.size()));
+  }
+  if (positions.fractions_cut) {
+    Complain(subfile ? SubfileHeading(*subfile) + ": " : "", kFractionsCutWarning);
   }
   return positions;
 }

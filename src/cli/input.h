@@ -14,13 +14,16 @@ namespace kestrum::cli {
 // "-" names standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
-// A data text up to its first NUL, from a file, a pipe or standard input;
-// empty after the message "Can't open file: PATH" when it cannot be read, or
-// "Input longer than 64 MiB: PATH" when a pipe gives more.
+// A data text up to its first NUL, from a file, a pipe or standard input,
+// after a warning when it held a NUL or is UTF-16; empty after the message
+// "Can't open file: PATH" when it cannot be read, or "Input longer than
+// 64 MiB: PATH" when it is longer.
 std::optional<std::string> LoadInput(const std::string& path);
 
 // A document from the same sources, its records read in place; empty after
-// one of the same messages when it cannot be read, is too long or is damaged.
+// one of the same messages when it cannot be read, is damaged or a pipe
+// gives more than 64 MiB, or "Document larger than 256 MiB: PATH" for a
+// larger file.
 std::optional<AdpContents> LoadDocument(const std::string& path);
 
 // Subfile n of the document at path; null after a message when it has none such.

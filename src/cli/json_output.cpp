@@ -117,6 +117,13 @@ void AppendJson(std::string& out, const FitReport& report, std::string_view axis
   AppendJsonNumber(out, result.chosen.accel, result.shown.accel);
   out += ",\"deviation\":";
   AppendJsonNumber(out, result.deviation);
+  // How the best fit reproduces the recording; a classic line stays as it was.
+  if (result.method == FitMethod::kBest) {
+    out += ",\"recorded\":";
+    AppendJsonString(out, RecordingName(result.recorded));
+    out.append(",\"steps\":").append(std::to_string(result.steps));
+    out.append(",\"steps_reproduced\":").append(std::to_string(result.steps_reproduced));
+  }
   out += ",\"code\":";
   AppendJsonString(out, result.code);
   out += "}\n";

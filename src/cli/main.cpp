@@ -3,12 +3,10 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/messages.h"
-#include "files/process_signals.h"
-#include "files/process_signals.h"
+#include "files/process_setup.h"
 
 int main(int argc, char** argv) {
-  kestrum::IgnoreFileSizeSignal();
-  kestrum::RemoveTemporaryOnSignals();
+  kestrum::PrepareProcessForSaving();
   kestrum::cli::BufferStandardOutput();
   int status = kestrum::cli::kExitFailure;
   try {

@@ -22,7 +22,7 @@ struct OutputOptions {
 // buffer.
 
 // The results, the deviation and the step grid row for row; LF line endings.
-// A best fit names its method.
+// A best fit names its method and says how many steps it reproduces.
 void AppendTable(std::string& out, const FitReport& report, bool name_move);
 
 // One line holding one object.

@@ -61,6 +61,10 @@ void AppendTable(std::string& out, const FitReport& report, bool name_move) {
   AppendLine(out, "accel", shown.accel);
   out += "deviation\t";
   AppendDeviation(out, report.result.deviation);
+  if (report.result.method == FitMethod::kBest) {
+    out.append("\nreproduces\t").append(std::to_string(report.result.steps_reproduced));
+    out.append(" of ").append(std::to_string(report.result.steps)).append(" steps");
+  }
   out += "\n\nPos\tVel\tAccel\tMoment\tMul\n";
   AppendEachWritten(out, report.positions.values.size(), kRowRoom,
                     [&report](char* end, std::size_t row) { return WriteRow(end, report, row); });

@@ -1,16 +1,19 @@
-// How one fit is made: its method and which trigger the code's first block
-// uses. The defaults give the classic results and texts.
+// How one fit is made: its method, how the positions were written down, and
+// which trigger the code's first block uses. The defaults give the classic
+// results and texts.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string_view>
 
+#include "motion/step_intervals.h"
+
 namespace kestrum {
 
 enum class FitMethod {
   kClassic,  // the averages of the step series
-  kBest,     // the values whose single-precision replay stays closest to the positions
+  kBest,     // the values whose single-precision replay gives each position as it was written
 };
 
 // The trigger of the InitVel block.
@@ -21,6 +24,7 @@ enum class InitTrigger {
 
 struct FitOptions {
   FitMethod method = FitMethod::kClassic;
+  Recording recorded = Recording::kRounded;
   InitTrigger trigger = InitTrigger::kAnimElemTime;
 };
 

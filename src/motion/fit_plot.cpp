@@ -56,7 +56,7 @@ FitPlot PlotOfFit(const Positions& positions, const FitResult& result, char sepa
                   std::string_view heading) {
   std::string title;
   if (!heading.empty()) title.append(heading).append(": ");
-  title.append(FitTitle(result.move, result.method, result.deviation, separator));
+  title.append(FitTitle(result, separator));
   return LaidOutPlot(std::move(title), positions.values,
                      ReplayPositions(positions.values, result.chosen));
 }

@@ -1,26 +1,36 @@
 #include "motion/fit_result.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "motion/best_fit.h"
+#include "motion/move_choice.h"
 #include "motion/replay.h"
 #include "motion/state_code.h"
+#include "motion/step_intervals.h"
 #include "text/real_format.h"
 
 namespace kestrum {
 namespace {
+
+constexpr std::array<MoveType, 3> kSimplestFirst = {MoveType::kConstant, MoveType::kAccelerated,
+                                                    MoveType::kFrictioned};
 
 FitTexts Describe(const FitValues& values, char separator) {
   return {FormatReal(values.velocity, separator), FormatReal(values.accel, separator),
           FormatReal(values.friction, separator)};
 }
 
-// The classic values are the start, so the best fit is never further off.
-FitValues BestValues(const Positions& positions, MoveType move, const FitValues& classic) {
-  const BestFitResult best = BestFit(positions.values, move, classic);
-  return {best.velocity, best.accel, best.friction};
+// The classic values are the start, so the best fit never reproduces fewer
+// steps.
+BestFitResult ChosenValues(const Positions& positions, std::span<const StepInterval> intervals,
+                           MoveType move, const FitValues& classic, FitMethod method) {
+  if (method == FitMethod::kBest) return BestFit(positions.values, intervals, move, classic);
+  return MeasureFit(positions.values, intervals, classic);
 }
 
 // Every infinite or undefined deviation is equally far off.
@@ -35,14 +45,18 @@ std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveTy
                                         const FitOptions& options) {
   std::optional<MotionFit> classic = FitMotion(positions, move);
   if (!classic) return std::nullopt;
+  const std::vector<StepInterval> intervals =
+      StepIntervals(positions.values, positions.places, options.recorded);
+  const BestFitResult chosen = ChosenValues(positions, intervals, move.FittedType(),
+                                            classic->values, options.method);
   FitResult result;
   result.move = move;
   result.method = options.method;
-  result.chosen = classic->values;
-  if (options.method == FitMethod::kBest) {
-    result.chosen = BestValues(positions, move.FittedType(), result.chosen);
-  }
-  result.deviation = ReplayDeviation(positions.values, result.chosen);
+  result.recorded = options.recorded;
+  result.chosen = chosen.values;
+  result.steps = chosen.steps;
+  result.steps_reproduced = chosen.steps_reproduced;
+  result.deviation = static_cast<float>(chosen.deviation);
   result.shown = Describe(result.chosen, separator);
   // The code's texts are the shown ones, unless they have another separator.
   const std::optional<FitTexts> with_point =
@@ -53,18 +67,32 @@ std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveTy
   return result;
 }
 
-// Simplest model first, so that on a tie it stays chosen.
 std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
                                                    std::string_view axis, char separator,
                                                    const FitOptions& options) {
-  std::optional<FitResult> closest;
-  for (const MoveType move : {MoveType::kConstant, MoveType::kAccelerated, MoveType::kFrictioned}) {
-    std::optional<FitResult> result = FitAndDescribe(positions, move, axis, separator, options);
-    if (result && (!closest || Distance(result->deviation) < Distance(closest->deviation))) {
-      closest = std::move(result);
-    }
+  std::array<std::optional<FitResult>, 3> fits;
+  for (std::size_t i = 0; i < kSimplestFirst.size(); ++i) {
+    fits[i] = FitAndDescribe(positions, kSimplestFirst[i], axis, separator, options);
   }
-  return closest;
+  std::optional<MoveType> chosen;
+  if (options.method == FitMethod::kBest) {
+    const auto outside = [](const std::optional<FitResult>& fit) -> std::optional<std::size_t> {
+      if (!fit) return std::nullopt;
+      return fit->steps - fit->steps_reproduced;
+    };
+    chosen = ChooseReproducingMove(outside(fits[0]), outside(fits[1]), outside(fits[2]));
+  } else {
+    const std::optional<FitResult>* closest = nullptr;
+    for (const std::optional<FitResult>& fit : fits) {
+      if (fit && (!closest || Distance(fit->deviation) < Distance((*closest)->deviation))) {
+        closest = &fit;
+      }
+    }
+    if (closest) chosen = (*closest)->move.FittedType();
+  }
+  if (!chosen) return std::nullopt;
+  return std::move(fits[static_cast<std::size_t>(
+      std::find(kSimplestFirst.begin(), kSimplestFirst.end(), *chosen) - kSimplestFirst.begin())]);
 }
 
 std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options) {
@@ -74,10 +102,15 @@ std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOpti
   return closest->move.Type();
 }
 
-std::string FitTitle(StoredMoveType move, FitMethod method, float deviation, char separator) {
-  std::string title = MoveTypeName(move);
-  title.append(" move, ").append(FitMethodName(method)).append(" fit, deviation ");
-  return title.append(FormatReal(deviation, separator));
+std::string FitTitle(const FitResult& result, char separator) {
+  std::string title = MoveTypeName(result.move);
+  title.append(" move, ").append(FitMethodName(result.method)).append(" fit, deviation ");
+  title.append(FormatReal(result.deviation, separator));
+  if (result.method == FitMethod::kBest) {
+    title.append(", reproduces ").append(std::to_string(result.steps_reproduced));
+    title.append(" of ").append(std::to_string(result.steps)).append(" steps");
+  }
+  return title;
 }
 
 }  // namespace kestrum

@@ -2,6 +2,7 @@
 // state-controller text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ struct FitResult {
   std::string code;   // of `chosen`, always with ".", the only separator the engine reads
   StoredMoveType move = MoveType::kConstant;  // the move type fitted
   FitMethod method = FitMethod::kClassic;
+  Recording recorded = Recording::kRounded;  // how the positions were written down
   float deviation = 0;  // largest |replay - recorded| of `chosen`; +infinity when the replay fails
+  std::size_t steps = 0;  // the positions after the first
+  // Of those, the ones the replay of `chosen`, written down as recorded, gives
+  // as they were written.
+  std::size_t steps_reproduced = 0;
 };
 
 // Empty when there is not enough data for the move type.
@@ -36,9 +42,11 @@ std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveTy
                                         std::string_view axis, char separator,
                                         const FitOptions& options = {});
 
-// The fit of the move type whose deviation is smallest with the options'
-// method; on a tie the simpler move: constant, then accelerated, then
-// frictioned. Empty when none of them has enough data.
+// The fit of the move type the options' method points to. Best: the simplest
+// move (constant, then accelerated, then frictioned) that reproduces every
+// step, else the one with the fewest steps outside. Classic: the one whose
+// deviation is smallest. Ties go to the simpler move. Empty when none of them
+// has enough data.
 std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
                                                    std::string_view axis, char separator,
                                                    const FitOptions& options = {});
@@ -47,7 +55,8 @@ std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
 std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options = {});
 
 // "<move> move, <method> fit, deviation <d>", the deviation in the general
-// real format with the given separator: how a plot of the fit is titled.
-std::string FitTitle(StoredMoveType move, FitMethod method, float deviation, char separator);
+// real format with the given separator, and for a best fit ", reproduces N of
+// M steps": how a plot of the fit is titled.
+std::string FitTitle(const FitResult& result, char separator);
 
 }  // namespace kestrum

@@ -1,15 +1,14 @@
 #include "motion/motion_fit.h"
 
-#include <cmath>
+#include "numeric/extended.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
 
 // Every operation of the fit runs in extended precision; values are rounded
-// to float only where they are stored.
-using Extended = long double;
-
-// The double constants, widened exactly (not 1e-8L).
+// to float only where they are stored. The double constants are widened
+// exactly (not 1e-8L).
 constexpr Extended kEpsilon8 = 1e-8;
 constexpr Extended kEpsilon16 = 1e-16;
 
@@ -70,10 +69,11 @@ FitValues FitFrictioned(StepSeries& steps) {
   FitValues values;
   values.friction = Mean(steps.mul);
   steps.moment.reserve(steps.vel.size());
+  std::vector<double> powers(steps.vel.size());
+  WholePowers(static_cast<double>(values.friction), powers);
   for (std::size_t i = 0; i < steps.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
-    const double power = std::pow(static_cast<double>(values.friction), static_cast<double>(i + 1));
-    steps.moment.push_back(Store(Widen(steps.vel[i]) * (1 / (Widen(power) + kEpsilon16))));
+    steps.moment.push_back(Store(Widen(steps.vel[i]) * (1 / (Widen(powers[i]) + kEpsilon16))));
   }
   const Extended mean = Widen(RunningSum(steps.moment)) / Widen(steps.moment.size());
   values.velocity = Store(mean + kEpsilon8);

@@ -12,9 +12,6 @@
 
 namespace kestrum {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the fit needs the 80-bit extended format");
-
 // What the step grid shows beside the positions.
 struct StepSeries {
   std::vector<double> vel;    // n-1 first differences

@@ -10,8 +10,11 @@
 namespace kestrum {
 
 // The positions in text order, valued as the reading says; never more than
-// the list has tokens.
-std::vector<double> ExtractPositions(const TokenList& list, PositionReading reading);
+// the list has tokens. Whether tokens were cut is left to the caller.
+Positions ExtractPositions(const TokenList& list, PositionReading reading);
+
+// The decimal places written in a number's text: the digits after its point.
+int DecimalPlaces(const char* text);
 
 // Decimal integer prefix of s with 32-bit wrap-around.
 int32_t Int(const char* s);

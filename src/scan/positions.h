@@ -17,9 +17,15 @@ struct Positions {
   // In text order. Whole pixels hold 32-bit integers exactly, and their
   // differences wrap as 32-bit integers do.
   std::vector<double> values;
+  // Read as decimals, the places written for each value ("12.34" has 2);
+  // empty for whole pixels, which are written to the pixel.
+  std::vector<int> places;
   // The text held more tokens than a scan keeps, so the positions after the
   // kept tokens are lost.
   bool cut = false;
+  // Read as whole pixels, some number was written with a fraction, which the
+  // reading dropped.
+  bool fractions_cut = false;
 };
 
 }  // namespace kestrum

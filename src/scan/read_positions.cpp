@@ -38,23 +38,20 @@ const TokenList& ScanTokens(std::string_view text) {
 // Most data texts are plain lines of numbers, which need no token table. The
 // positions are taken before the rest's scan overwrites the table.
 Positions ReadPositions(std::string_view text, PositionReading reading) {
-  Positions positions{reading, {}, false};
   if (reading == PositionReading::kWholePixels) {
     if (std::optional<PlainPositions> plain = PlainLinePositions(text)) {
-      positions.values = std::move(plain->positions);
-      positions.cut = plain->tokens_left_over;
-      return positions;
+      return {reading, std::move(plain->positions), {}, plain->tokens_left_over, false};
     }
   }
   const TokenList& list = ScanTokens(text);
-  positions.values = ExtractPositions(list, reading);
+  Positions positions = ExtractPositions(list, reading);
   positions.cut = TokensLeftOver(list, text);
   return positions;
 }
 
 std::size_t CountPositions(std::string_view text) {
   if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
-  return ExtractPositions(ScanTokens(text), PositionReading::kWholePixels).size();
+  return ExtractPositions(ScanTokens(text), PositionReading::kWholePixels).values.size();
 }
 
 // Every token takes at least one character, so a short text needs no scan.

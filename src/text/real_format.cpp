@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "numeric/extended.h"
 #include "text/powers_of_ten.h"
 
 namespace kestrum {
@@ -64,21 +65,13 @@ void WriteShownDigits(uint64_t value, char* out) {
   WriteFour(out + 11, low % 10000);
 }
 
-// Rounds 0 <= x < 2^63 to the nearest integer, ties to even, as nearbyint
-// does in the default mode: where 2^63 + x lies, the spacing of long doubles
-// is 1. Kept inline, since a long double passed to a call goes through memory.
-uint64_t RoundToInteger(long double x) {
-  constexpr long double kTwoTo63 = 9223372036854775808.0L;
-  return static_cast<uint64_t>((x + kTwoTo63) - kTwoTo63);
-}
-
 template <typename Real>
 Decimal Decompose(Real magnitude) {
   int exponent = DecimalExponent(magnitude);
   // 18 digits, or 10^18 for a double just below a power of ten (no float
   // lies that close), which the carry below turns into "1".
-  const long double scale = PowerOfTen(kScaledDigits - exponent);
-  const uint64_t digits18 = RoundToInteger(static_cast<long double>(magnitude) * scale);
+  const Extended scale = PowerOfTen(kScaledDigits - exponent);
+  const uint64_t digits18 = RoundToUint64(static_cast<Extended>(magnitude) * scale);
   uint64_t digits15 = digits18 / kCutDivisor;
   if (digits18 % kCutDivisor >= kCutDivisor / 2) ++digits15;
   if (digits15 == kShownLimit) {  // carried through all fifteen nines

@@ -68,9 +68,14 @@ TEST(GivesReportTest, TellsWhetherTheFitGivesAReport) {
   for (const std::string& text : lines) {
     const Positions positions = ReadPositions(text, PositionReading::kWholePixels);
     for (const MoveChoice& choice : choices) {
-      SCOPED_TRACE(text + " " + std::to_string(choice.move.Value()) + (choice.pick_best ? " best" : ""));
-      EXPECT_EQ(GivesReport(positions.values.size(), choice),
-                FitPositions(positions, choice, "X", {}).has_value());
+      for (const FitMethod method : {FitMethod::kClassic, FitMethod::kBest}) {
+        SCOPED_TRACE(text + " " + std::to_string(choice.move.Value()) +
+                     (choice.pick_best ? " auto " : " ") + std::string(FitMethodName(method)));
+        FitOptions options;
+        options.method = method;
+        EXPECT_EQ(GivesReport(positions.values.size(), choice),
+                  FitPositions(positions, choice, "X", options).has_value());
+      }
     }
   }
 }

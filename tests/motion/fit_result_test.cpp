@@ -22,7 +22,7 @@ using testing_texts::Text;
 
 const Positions kExample = WholePixels({0, 10, 19, 27, 34});
 
-FitOptions Best() { return {FitMethod::kBest, InitTrigger::kAnimElemTime}; }
+FitOptions Best() { return {.method = FitMethod::kBest}; }
 
 float DeviationOf(const Positions& positions, const FitValues& values) {
   return ReplayDeviation(positions.values, values);
@@ -46,7 +46,7 @@ TEST(FitAndDescribe, DefaultOptionsGiveTheClassicFitAndItsCode) {
 }
 
 TEST(FitAndDescribe, TimeTriggerChangesOnlyTheInitVelTrigger) {
-  const FitOptions options{FitMethod::kClassic, InitTrigger::kTimeZero};
+  const FitOptions options{.trigger = InitTrigger::kTimeZero};
   const FitResult classic = FitAndDescribe(kExample, MoveType::kFrictioned, "Y", '.').value();
   const FitResult timed = FitAndDescribe(kExample, MoveType::kFrictioned, "Y", '.', options).value();
   std::string expected = classic.code;
@@ -60,8 +60,8 @@ TEST(FitAndDescribe, TimeTriggerChangesOnlyTheInitVelTrigger) {
 // are about 10 px off, the best values as close as the making ones.
 TEST(FitAndDescribe, BestValuesDescribeAndReplayThemselves) {
   const EngineMotion slide{MoveType::kFrictioned, 0, 14.118f, 0, 0.85f, 16};
-  const Positions positions{PositionReading::kWholePixels,
-                            RecordedPositions(slide, Recording::kTruncated), false};
+  Positions positions;
+  positions.values = RecordedPositions(slide, Recording::kTruncated);
   const FitResult classic = FitAndDescribe(positions, MoveType::kFrictioned, "X", '.').value();
   const FitResult best = FitAndDescribe(positions, MoveType::kFrictioned, "X", ',', Best()).value();
   EXPECT_EQ(best.method, FitMethod::kBest);
@@ -113,44 +113,58 @@ TEST(FitAndDescribeDecimal, WholeNumbersGiveTheWholeResults) {
 struct ClosestCase {
   const char* name;
   std::vector<int32_t> positions;
-  std::optional<MoveType> move;
+  std::optional<MoveType> classic;  // the move whose classic fit lands closest
+  std::optional<MoveType> best;     // the simplest move whose best fit reproduces every step
 };
 
-TEST(ClosestMove, SmallestDeviationWithTiesToTheSimplerMove) {
+// Ties go to the simpler move. The halving steps land exactly under the
+// classic frictioned fit, but an accelerated one reproduces them too.
+TEST(ClosestMove, ClassicByDeviationBestBySimplestReproducingMove) {
   const std::vector<ClosestCase> cases{
-      {"even steps fit every move exactly", {0, 10, 20, 30}, MoveType::kConstant},
-      {"steps growing by 2", {0, 3, 8, 15}, MoveType::kAccelerated},
-      {"steps halving", {0, 8, 12, 14}, MoveType::kFrictioned},
-      {"no motion", {5, 5, 5, 5}, MoveType::kConstant},
-      {"two positions fit as constant only", {0, 7}, MoveType::kConstant},
-      {"one position", {4}, std::nullopt},
+      {"even steps fit every move exactly", {0, 10, 20, 30}, MoveType::kConstant,
+       MoveType::kConstant},
+      {"steps growing by 2", {0, 3, 8, 15}, MoveType::kAccelerated, MoveType::kAccelerated},
+      {"steps halving", {0, 8, 12, 14}, MoveType::kFrictioned, MoveType::kAccelerated},
+      {"no motion", {5, 5, 5, 5}, MoveType::kConstant, MoveType::kConstant},
+      {"two positions fit as constant only", {0, 7}, MoveType::kConstant, MoveType::kConstant},
+      {"one position", {4}, std::nullopt, std::nullopt},
   };
   for (const ClosestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const FitOptions& options : {FitOptions{}, Best()}) {
+    for (const auto& [options, move] : {std::pair{FitOptions{}, c.classic}, std::pair{Best(), c.best}}) {
       const Positions positions = WholePixels(c.positions);
-      EXPECT_EQ(ChooseMoveType(positions, options), c.move);
+      EXPECT_EQ(ChooseMoveType(positions, options), move);
       const std::optional<FitResult> result =
           FitAndDescribeClosestMove(positions, "X", '.', options);
-      ASSERT_EQ(result.has_value(), c.move.has_value());
+      ASSERT_EQ(result.has_value(), move.has_value());
       if (result) {
-        EXPECT_EQ(result->move, *c.move);
-        EXPECT_EQ(result->code, FitAndDescribe(positions, *c.move, "X", '.', options)->code);
+        EXPECT_EQ(result->move, *move);
+        EXPECT_EQ(result->code, FitAndDescribe(positions, *move, "X", '.', options)->code);
       }
     }
   }
 }
 
-// A slide in truncated pixels: the classic frictioned fit is further off than
-// the classic accelerated one, the best frictioned fit closest of all.
+// A slide in truncated pixels: only the best frictioned fit reproduces every
+// step, and the reproduced steps are counted for classic fits too.
 TEST(ClosestMove, FollowsTheMethod) {
   const EngineMotion slide{MoveType::kFrictioned, 0, 14.118f, 0, 0.85f, 16};
-  const Positions positions = Decimals(RecordedPositions(slide, Recording::kTruncated));
-  EXPECT_EQ(ChooseMoveType(positions, Best()), MoveType::kFrictioned);
-  const FitResult best = FitAndDescribeClosestMove(positions, "X", '.', Best()).value();
-  for (const MoveType move : {MoveType::kFrictioned, MoveType::kAccelerated, MoveType::kConstant}) {
-    EXPECT_LE(best.deviation, FitAndDescribe(positions, move, "X", '.', Best())->deviation);
+  Positions positions;
+  positions.values = RecordedPositions(slide, Recording::kTruncated);
+  FitOptions truncated = Best();
+  truncated.recorded = Recording::kTruncated;
+  EXPECT_EQ(ChooseMoveType(positions, truncated), MoveType::kFrictioned);
+  const FitResult best = FitAndDescribeClosestMove(positions, "X", '.', truncated).value();
+  EXPECT_EQ(best.steps, 16u);
+  EXPECT_EQ(best.steps_reproduced, 16u);
+  for (const MoveType move : {MoveType::kAccelerated, MoveType::kConstant}) {
+    EXPECT_LT(FitAndDescribe(positions, move, "X", '.', truncated)->steps_reproduced, 16u);
   }
+  const FitResult classic =
+      FitAndDescribe(positions, MoveType::kFrictioned, "X", '.', {.recorded = Recording::kTruncated})
+          .value();
+  EXPECT_EQ(classic.steps, 16u);
+  EXPECT_LT(classic.steps_reproduced, 16u);
 }
 
 TEST(ReplayPositions, OnePerRecordedPositionFromTheFirst) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fit_texts.h"
+#include "numeric/whole_power.h"
 #include "support/positions_of.h"
 
 namespace kestrum {
@@ -255,7 +256,7 @@ TEST(FitFriction, PowerBeyondDoubleRangeGivesZeroEstimate) {
   for (int32_t p = 5; positions.size() < 25; p += 5) positions.push_back(p);
   const std::optional<MotionFit> fit = FitMotion(WholePixels(positions), MoveType::kFrictioned);
   ASSERT_TRUE(fit.has_value());
-  ASSERT_TRUE(std::isinf(std::pow(static_cast<double>(fit->values.friction), 21.0)));
+  ASSERT_TRUE(std::isinf(WholePower(fit->values.friction, 21)));
   for (std::size_t i = 2; i < fit->steps.moment.size(); ++i) {
     EXPECT_EQ(Text(fit->steps.moment[i]), "0") << i;
   }

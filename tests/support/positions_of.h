@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "scan/positions.h"
@@ -9,11 +10,18 @@
 namespace kestrum {
 
 inline Positions WholePixels(const std::vector<int32_t>& values) {
-  return {PositionReading::kWholePixels, {values.begin(), values.end()}, false};
+  Positions positions;
+  positions.values.assign(values.begin(), values.end());
+  return positions;
 }
 
-inline Positions Decimals(std::vector<double> values) {
-  return {PositionReading::kDecimals, std::move(values), false};
+// With no places given, every value counts as written to the pixel.
+inline Positions Decimals(std::vector<double> values, std::vector<int> places = {}) {
+  Positions positions;
+  positions.reading = PositionReading::kDecimals;
+  positions.values = std::move(values);
+  positions.places = std::move(places);
+  return positions;
 }
 
 // Whole positions and their differences as the integers they hold.

@@ -12,16 +12,16 @@ constexpr int LargestExactPower = 27;  // 5^27 < 2^64 <= 5^28
 
 // The largest float below 10^k, or 0 when there is none.
 float LargestFloatBelow(int k) {
-  const long double power = PowerOfTen(k);
+  const Extended power = PowerOfTen(k);
   float f = static_cast<float>(power);
-  if (static_cast<long double>(f) >= power) f = std::nextafter(f, 0.0f);
+  if (static_cast<Extended>(f) >= power) f = std::nextafter(f, 0.0f);
   return f;
 }
 
 TEST(PowersOfTen, SmallPowersAreExact) {
   uint64_t five_power = 1;
   for (int k = 0; k <= LargestExactPower; ++k, five_power *= 5) {
-    EXPECT_EQ(PowerOfTen(k), std::ldexp(static_cast<long double>(five_power), k)) << k;
+    EXPECT_EQ(PowerOfTen(k), static_cast<Extended>(five_power) * std::ldexp(1.0, k)) << k;
   }
 }
 
@@ -29,8 +29,8 @@ TEST(PowersOfTen, SmallPowersAreExact) {
 TEST(PowersOfTen, NoFloatEqualsAnInexactPower) {
   for (int k = kMinPowerOfTen; k <= kMaxPowerOfTen; ++k) {
     if (k >= 0 && k <= LargestExactPower) continue;
-    const long double power = PowerOfTen(k);
-    EXPECT_NE(static_cast<long double>(static_cast<float>(power)), power) << k;
+    const Extended power = PowerOfTen(k);
+    EXPECT_NE(static_cast<Extended>(static_cast<float>(power)), power) << k;
   }
 }
 
@@ -49,8 +49,8 @@ TEST(DecimalExponent, NoFloatScalesToFifteenNinesAndAFive) {
   for (int k = -44; k <= 39; ++k) {
     const float below = LargestFloatBelow(k);
     if (below == 0) continue;
-    const long double scaled = std::nearbyint(below * PowerOfTen(18 - k));
-    EXPECT_LT(scaled, 999999999999999500.0L) << k;
+    const uint64_t scaled = RoundToUint64(static_cast<Extended>(below) * PowerOfTen(18 - k));
+    EXPECT_LT(scaled, 999999999999999500u) << k;
   }
 }
 

@@ -65,12 +65,12 @@ class MotionActionsTest : public QObject {
     QTest::addColumn<bool>("best_fit");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<std::string>("velocity");
-    const QString frictioned = "0\r\n8\r\n12\r\n14";
+    const QString frictioned = "0\r\n16\r\n24\r\n28\r\n30\r\n31";
     const QString accelerated = "0\r\n3\r\n8\r\n15\r\n24";
     const QString constant = "0\r\n3\r\n6\r\n9\r\n12";
     for (const bool best : {false, true}) {
       const char* method = best ? "best" : "classic";
-      QTest::addRow("frictioned, %s", method) << frictioned << best << 0 << std::string("16");
+      QTest::addRow("frictioned, %s", method) << frictioned << best << 0 << std::string("32");
       QTest::addRow("accelerated, %s", method) << accelerated << best << 1 << std::string("1");
       QTest::addRow("constant, %s", method) << constant << best << 2 << std::string("3");
     }
@@ -129,7 +129,8 @@ class MotionActionsTest : public QObject {
     const double friction = std::stod(BoxText("friction_box"));
     QVERIFY(std::abs(replay.at(1).y() - velocity * friction) < 1e-4);
     QVERIFY2(Chart().title().startsWith(caption), qPrintable(Chart().title()));
-    const double shown = Chart().title().section(' ', -1).toDouble();
+    const double shown =
+        Chart().title().section(QStringLiteral("deviation "), 1).section(',', 0, 0).toDouble();
     QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 1e-4);
     QVERIFY(best_fit ? shown < 3 : shown > 10);
   }
