@@ -39,7 +39,9 @@ const std::vector<double>& Coordinates() {
 void BM_TwoDecimals(benchmark::State& state) {
   char text[kMaxTwoDecimalsChars];
   for (auto _ : state) {
-    for (const double value : Coordinates()) benchmark::DoNotOptimize(WriteTwoDecimals(text, value));
+    for (const double value : Coordinates()) {
+      benchmark::DoNotOptimize(WriteTwoDecimals(text, value));
+    }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Coordinates().size()));
 }

@@ -18,8 +18,10 @@ std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice,
 
 bool GivesReport(std::size_t count, MoveChoice choice) {
   if (!choice.pick_best) return HasEnoughData(count, choice.move);
-  constexpr MoveType kMoves[] = {MoveType::kConstant, MoveType::kAccelerated, MoveType::kFrictioned};
-  return std::ranges::any_of(kMoves, [count](MoveType move) { return HasEnoughData(count, move); });
+  constexpr MoveType kMoves[] = {MoveType::kConstant, MoveType::kAccelerated,
+                                 MoveType::kFrictioned};
+  return std::ranges::any_of(kMoves,
+                             [count](MoveType move) { return HasEnoughData(count, move); });
 }
 
 }  // namespace kestrum::cli

@@ -202,9 +202,11 @@ void AppendReplay(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale
 }
 
 void AppendLegend(SvgText& svg) {
-  svg.Commit(Put(svg.Room(), "<circle cx=\"486\" cy=\"20\" r=\"3\" fill=\"none\" stroke=\"#1f5fbf\"/>\n"));
+  svg.Commit(
+      Put(svg.Room(), "<circle cx=\"486\" cy=\"20\" r=\"3\" fill=\"none\" stroke=\"#1f5fbf\"/>\n"));
   AppendText(svg, 494, 24, "start", "recorded");
-  svg.Commit(Put(svg.Room(), "<line x1=\"556\" y1=\"20\" x2=\"576\" y2=\"20\" stroke=\"#c03020\"/>\n"));
+  svg.Commit(
+      Put(svg.Room(), "<line x1=\"556\" y1=\"20\" x2=\"576\" y2=\"20\" stroke=\"#c03020\"/>\n"));
   AppendText(svg, 580, 24, "start", "replay");
 }
 

@@ -1,5 +1,6 @@
 #include "document/adp_codec.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,17 +52,14 @@ std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes) {
   return SubfilesOf(*records);
 }
 
-// A count the bytes cannot hold is refused before anything is reserved, so
-// a false one reserves at most a view per 13 bytes, less than twice the
-// bytes themselves.
+// Every record takes at least 13 bytes, so only a count the bytes can hold
+// is reserved: a false one then takes less than twice the bytes themselves.
 std::optional<std::vector<AdpRecordView>> AdpRecords(std::string_view bytes) {
   std::vector<AdpRecordView> records;
-  if (bytes.size() < kHeaderSize) return std::nullopt;
-  const int32_t count = adp_detail::Int32At(bytes, 0);
-  if (count < 1 || static_cast<std::size_t>(count) > (bytes.size() - kHeaderSize) / (kRecordHeaderSize + 1)) {
-    return std::nullopt;
+  if (bytes.size() >= kHeaderSize) {
+    const auto count = static_cast<std::size_t>(std::max(adp_detail::Int32At(bytes, 0), 0));
+    if (count <= (bytes.size() - kHeaderSize) / (kRecordHeaderSize + 1)) records.reserve(count);
   }
-  records.reserve(static_cast<std::size_t>(count));
   const auto keep = [&records](const AdpRecordView& record) { records.push_back(record); };
   if (ForEachAdpRecord(bytes, keep) < 0) return std::nullopt;
   return records;
@@ -71,8 +69,8 @@ std::vector<Subfile> SubfilesOf(std::span<const AdpRecordView> records) {
   std::vector<Subfile> subfiles;
   subfiles.reserve(records.size());
   for (const AdpRecordView& record : records) {
-    subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), StoredMoveType(record.move_type),
-                        record.index, std::string(record.text)});
+    subfiles.push_back({static_cast<int32_t>(record.text.size() + 1),
+                        StoredMoveType(record.move_type), record.index, std::string(record.text)});
   }
   return subfiles;
 }

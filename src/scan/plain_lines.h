@@ -14,9 +14,9 @@ struct PlainPositions {
 };
 
 // What scanning and extraction give for a text, up to its first NUL or its
-// end, made only of digits, "-", CR and LF; empty for any other text. Such a text has
-// four kinds of token (a number, a minus sign, a line break run with or
-// without an LF) and every one of its bytes may follow any token, so any
+// end, made only of digits, "-", CR and LF; empty for any other text. Such a
+// text has four kinds of token (a number, a minus sign, a line break run with
+// or without an LF) and every one of its bytes may follow any token, so any
 // text left after a full list holds a token.
 std::optional<PlainPositions> PlainLinePositions(std::string_view text);
 

@@ -43,8 +43,8 @@ uint64_t WordAt(const unsigned char* p) {
   return word;
 }
 
-// Bytes from low to high, both below 0x80. Seven-bit sums cannot carry
-// into the next byte.
+// The bytes from low to high, both below 0x80. The sums are of seven-bit
+// values, so none carries into the next byte.
 constexpr uint64_t InRange(uint64_t word, uint8_t low, uint8_t high) {
   const uint64_t seven = word & kLowBits;
   const uint64_t from_low = seven + kOnes * (0x80u - low);
@@ -90,8 +90,6 @@ int32_t TableRunEnd(const unsigned char* bytes, int32_t i, int32_t length, CharC
 }
 
 }  // namespace
-
-ScanInput::ScanInput(const char* text) : text_(text), length_(LengthOf(text, kMaxLength)) {}
 
 ScanInput::ScanInput(std::string_view text)
     : text_(text.data()), length_(LengthOf(text.data(), Capped(text.size()))) {}

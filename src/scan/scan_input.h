@@ -10,8 +10,6 @@ namespace kestrum::scan_detail {
 
 class ScanInput {
  public:
-  // The text up to its first NUL.
-  explicit ScanInput(const char* text);
   // The text up to its first NUL or its end, whichever comes first.
   explicit ScanInput(std::string_view text);
 

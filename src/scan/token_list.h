@@ -23,10 +23,10 @@ struct TokenList {
 void Clear(TokenList& list);
 
 // Appends the tokens of the text, up to its first NUL or its end, to a
-// cleared list. Stops when
-// kMaxTokens are stored; a token longer than kTextSlotSize - 1 characters is cut
-// (a cut whitespace run keeps an LF when it held one). Of a text longer than
-// INT32_MAX characters only the first INT32_MAX are scanned.
+// cleared list. Stops when kMaxTokens are stored; a token longer than
+// kTextSlotSize - 1 characters is cut (a cut whitespace run keeps an LF when
+// it held one). Of a text longer than INT32_MAX characters only the first
+// INT32_MAX are scanned.
 void ScanText(TokenList& list, std::string_view text);
 
 int32_t TokenCount(const TokenList& list);

@@ -45,7 +45,8 @@ Match TokenMatcher::MatchIdentifier(int32_t p) {
   const int32_t letters_end = input_.EndOfRun(p, kLetter);
   const int32_t end =
       input_.Is(letters_end, kIdentifierBody) ? identifier_.From(letters_end) : letters_end;
-  return IsAccepted(end) ? Match{MatchKind::kIdentifier, end} : Match{MatchKind::kNone, letters_end};
+  if (IsAccepted(end)) return {MatchKind::kIdentifier, end};
+  return {MatchKind::kNone, letters_end};
 }
 
 // The mantissa is digits with an optional point and more digits, or a point

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMantissaBits = 52;
 constexpr uint64_t kMantissaMask = (uint64_t{1} << kMantissaBits) - 1;
-constexpr int kExponentBias = 1075;  // value = mantissa x 2^(exponent - bias)
+constexpr int kExponentBias = 1075;    // value = mantissa x 2^(exponent - bias)
 constexpr int kSubnormalExponent = 1;  // a zero exponent field scales as this one
 constexpr int kWordBits = 64;
 
@@ -75,8 +75,8 @@ char* WriteHundredths(char* out, uint64_t hundredths) {
   const uint64_t middle = PairOf(scaled >> 32);
   scaled = (scaled & kFraction) * 100;
   const uint64_t cents = PairOf(scaled >> 32);
-  const int count = 1 + int{hundredths >= 1000} + int{hundredths >= 10000} +
-                    int{hundredths >= 100000};
+  const int count =
+      1 + int{hundredths >= 1000} + int{hundredths >= 10000} + int{hundredths >= 100000};
   const int skipped_bits = 8 * (4 - count);
   uint64_t text = 0;
   if constexpr (std::endian::native == std::endian::little) {

@@ -62,9 +62,9 @@ TEST(SvgWriterTest, HandsOnPiecesOfAbout64KiBThatMakeTheWholeDocument) {
 // The panels' heights are told before the fits are made.
 TEST(GivesReportTest, TellsWhetherTheFitGivesAReport) {
   const std::string lines[] = {"", "5\n", "5\n7\n", "5\n7\n12\n", "5\n7\n12\n20\n"};
-  const MoveChoice choices[] = {
-      {false, MoveType::kFrictioned}, {false, MoveType::kAccelerated}, {false, MoveType::kConstant},
-      {false, StoredMoveType(-1)},    {false, StoredMoveType(9)},      {true, MoveType::kFrictioned}};
+  const MoveChoice choices[] = {{false, MoveType::kFrictioned}, {false, MoveType::kAccelerated},
+                                {false, MoveType::kConstant},   {false, StoredMoveType(-1)},
+                                {false, StoredMoveType(9)},     {true, MoveType::kFrictioned}};
   for (const std::string& text : lines) {
     const Positions positions = ReadPositions(text, PositionReading::kWholePixels);
     for (const MoveChoice& choice : choices) {

@@ -112,11 +112,12 @@ std::pair<AdpRecordWalk::Outcome, std::vector<Subfile>> WalkInPieces(std::string
   const auto keep = [&visited](const AdpRecordView& record) {
     visited.push_back(Record(record.index, record.move_type, std::string(record.text)));
   };
+  std::size_t size = 0;
   AdpRecordWalk::Outcome outcome = AdpRecordWalk::Outcome::kGoingOn;
-  for (std::size_t size = std::min(piece, bytes.size());; size = std::min(size + piece, bytes.size())) {
+  do {
+    size = std::min(size + piece, bytes.size());
     outcome = walk.Step(bytes.substr(0, size), size == bytes.size(), keep);
-    if (size == bytes.size()) break;
-  }
+  } while (size < bytes.size());
   return {outcome, visited};
 }
 
@@ -140,7 +141,8 @@ TEST_P(DamagedFileTest, IsRefused) {
   EXPECT_FALSE(DecodeAdp(GetParam().bytes));
   EXPECT_EQ(AdpRecordCount(GetParam().bytes), -1);
   for (const std::size_t piece : kPieceSizes) {
-    EXPECT_EQ(WalkInPieces(GetParam().bytes, piece).first, AdpRecordWalk::Outcome::kFlawed) << piece;
+    EXPECT_EQ(WalkInPieces(GetParam().bytes, piece).first, AdpRecordWalk::Outcome::kFlawed)
+        << piece;
   }
 }
 

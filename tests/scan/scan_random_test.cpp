@@ -71,7 +71,8 @@ TEST_P(ScanMatchesReference, OnLongTexts) {
 // by one that lets the run's token stand, with the characters that carry a
 // number on between them.
 std::string RunsText(std::mt19937& rng) {
-  static const std::string kRunClasses[] = {"0123456789", "abzAZe", " \t\r\n", "_^#\f\xC0\xE9\x01\x7F"};
+  static const std::string kRunClasses[] = {"0123456789", "abzAZe", " \t\r\n",
+                                            "_^#\f\xC0\xE9\x01\x7F"};
   static const std::string kBetween = "\xE9\x0B\xC0\x1F.eE+-_;= x7\xBF";
   std::uniform_int_distribution<int> pieces(1, 6);
   std::uniform_int_distribution<int> run_length(1, 20);

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoDecimalsCase{std::numeric_limits<double>::quiet_NaN(), "nan"}));
 
 TEST(TwoDecimals, WritesTheLargestDoublesWhole) {
-  for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+  for (const double value :
+       {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
     EXPECT_EQ(TwoDecimals(value), LibraryText(value));
   }
 }
@@ -96,8 +97,8 @@ TEST(TwoDecimals, MatchesTheLibraryOnTwentyFourMillionValues) {
       const double value = Draw(rng, kind);
       const std::string_view text(mine, WriteTwoDecimals(mine, value));
       const std::string_view expected(
-          library, std::to_chars(library, library + sizeof library, value,
-                                 std::chars_format::fixed, 2).ptr);
+          library,
+          std::to_chars(library, library + sizeof library, value, std::chars_format::fixed, 2).ptr);
       ASSERT_EQ(text, expected) << std::hexfloat << value;
     }
   }
