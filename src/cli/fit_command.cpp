@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/messages.h"
@@ -52,29 +54,39 @@ class SubfileFits {
     return args_.move.value_or(MoveChoice{false, StoredMoveType(subfile.move_type)});
   }
 
-  // The fit, its warning headed by the subfile's number when one is given.
-  std::optional<FitReport> Fit(const AdpRecordView& subfile,
-                               std::optional<std::size_t> number) const {
-    return FitPositions(ReadWithWarning(subfile.text, args_.reading, number), ChoiceFor(subfile),
-                        args_.output.axis, args_.options);
+  // The positions, with their warnings headed by the subfile's number when
+  // one is given.
+  Positions Read(const AdpRecordView& subfile, std::optional<std::size_t> number) const {
+    return ReadWithWarning(subfile.text, args_.reading, number);
+  }
+  // The same without the warnings, told before.
+  Positions ReadAgain(const AdpRecordView& subfile) const {
+    return ReadPositions(subfile.text, args_.reading);
+  }
+
+  std::optional<FitReport> Fit(const AdpRecordView& subfile, Positions positions) const {
+    return FitPositions(std::move(positions), ChoiceFor(subfile), args_.output.axis,
+                        args_.options);
   }
 
  private:
   const FitArgs& args_;
 };
 
-// One panel each, written as each fit is made: the header's height comes
+// One panel each, written as each fit is made. The header's height comes
 // first, from whether each subfile has enough data, which its count of
-// positions tells without a fit.
+// positions tells without a fit; the warnings come with it, all before the
+// document, as when it was written whole.
 int PrintSvgOfEverySubfile(std::span<const AdpRecordView> subfiles, const SubfileFits& fits) {
   double height = 0;
-  for (const AdpRecordView& subfile : subfiles) {
-    height += SvgPanelHeight(GivesReport(CountPositions(subfile.text), fits.ChoiceFor(subfile)));
+  for (std::size_t i = 0; i < subfiles.size(); ++i) {
+    const std::size_t count = fits.Read(subfiles[i], i).values.size();
+    height += SvgPanelHeight(GivesReport(count, fits.ChoiceFor(subfiles[i])));
   }
   SvgWriter svg(height, Print);
   int status = kExitOk;
   for (std::size_t i = 0; i < subfiles.size(); ++i) {
-    const std::optional<FitReport> report = fits.Fit(subfiles[i], i);
+    const std::optional<FitReport> report = fits.Fit(subfiles[i], fits.ReadAgain(subfiles[i]));
     if (report) {
       svg.Add(PlotOfFit(report->positions, report->result, '.', SubfileHeading(i)));
     } else {
@@ -94,7 +106,7 @@ int PrintEverySubfile(std::span<const AdpRecordView> subfiles, const OutputOptio
   int status = kExitOk;
   std::string block;  // one buffer for every block
   for (std::size_t i = 0; i < subfiles.size(); ++i) {
-    const std::optional<FitReport> report = fits.Fit(subfiles[i], i);
+    const std::optional<FitReport> report = fits.Fit(subfiles[i], fits.Read(subfiles[i], i));
     if (!report) status = kExitMoreData;
     block.clear();
     AppendSubfileBlock(block, i, report, output);
@@ -109,7 +121,8 @@ int FitDocument(const FitArgs& args) {
   const SubfileFits fits(args);
   if (args.subfile) {
     const AdpRecordView* subfile = SubfileAt(document->Records(), *args.subfile, args.file);
-    return subfile ? PrintFit(fits.Fit(*subfile, std::nullopt), args.output) : kExitFailure;
+    if (!subfile) return kExitFailure;
+    return PrintFit(fits.Fit(*subfile, fits.Read(*subfile, std::nullopt)), args.output);
   }
   return PrintEverySubfile(document->Records(), args.output, fits);
 }

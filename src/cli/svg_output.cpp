@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -79,8 +78,7 @@ class SvgText {
         return;
       }
     }
-    std::memcpy(end_, text.data(), text.size());
-    end_ += text.size();
+    end_ = std::copy(text.begin(), text.end(), end_);
   }
 
   void Flush() {
@@ -98,10 +96,7 @@ class SvgText {
   char* end_;
 };
 
-char* Put(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
-}
+char* Put(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
 char* PutIndex(char* out, std::size_t index) {
   return std::to_chars(out, out + kMaxIndexChars, index).ptr;
