@@ -21,36 +21,29 @@ bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 // reads those.
 constexpr std::ptrdiff_t kKeptDigits = kTextSlotSize - 1;
 
-// The bytes still to read, as pointers: the per-byte loops here are the
-// whole cost of reading most documents.
-struct Cursor {
-  const unsigned char* begin;
-  const unsigned char* at;
-  const unsigned char* end;
-};
+// The per-byte loops here are the whole cost of reading most documents, so
+// they keep their place in a local pointer, which the bytes they read cannot
+// alias, and hand back where they stopped.
+using Byte = const unsigned char*;
 
 // A digit run is one number token whatever its length; its value is read on
 // the way. A run longer than a slot goes on a word at a time.
-uint32_t ReadNumber(const ScanInput& input, Cursor& cursor) {
-  const unsigned char* kept_end = cursor.at + std::min(kKeptDigits, cursor.end - cursor.at);
-  uint32_t value = 0;
-  for (; cursor.at < kept_end && IsDigit(*cursor.at); ++cursor.at) {
-    value = value * 10u + static_cast<uint32_t>(*cursor.at - '0');
-  }
-  if (cursor.at == kept_end && cursor.at < cursor.end && IsDigit(*cursor.at)) {
-    const auto from = static_cast<int32_t>(cursor.at - cursor.begin);
-    cursor.at = cursor.begin + input.EndOfRun(from, scan_detail::kDigit);
-  }
-  return value;
+Byte ReadNumber(const ScanInput& input, Byte at, Byte end, uint32_t& value) {
+  const Byte kept_end = at + std::min(kKeptDigits, end - at);
+  uint32_t read = 0;
+  for (; at < kept_end && IsDigit(*at); ++at) read = read * 10u + static_cast<uint32_t>(*at - '0');
+  value = read;
+  if (at < kept_end || at == end || !IsDigit(*at)) return at;
+  const auto* begin = reinterpret_cast<Byte>(input.Data());
+  return begin + input.EndOfRun(static_cast<int32_t>(at - begin), scan_detail::kDigit);
 }
 
-// Reads a line break run; whether it holds an LF.
-bool ReadBreaks(Cursor& cursor) {
-  bool has_lf = false;
-  for (; cursor.at < cursor.end && IsBreak(*cursor.at); ++cursor.at) {
-    has_lf = has_lf || *cursor.at == '\n';
-  }
-  return has_lf;
+// Reads a line break run, telling whether it holds an LF.
+Byte ReadBreaks(Byte at, Byte end, bool& has_lf) {
+  bool lf = false;
+  for (; at < end && IsBreak(*at); ++at) lf = lf || *at == '\n';
+  has_lf = lf;
+  return at;
 }
 
 int32_t Negated(uint32_t value) { return static_cast<int32_t>(0u - value); }
@@ -67,29 +60,32 @@ enum class NumberPlace { kKept, kNegated, kLeft };
 // keep; whether tokens are left over, or empty for a text that is not plain.
 template <typename Keep>
 std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
-  const auto* begin = reinterpret_cast<const unsigned char*>(input.Data());
-  Cursor cursor{begin, begin, begin + input.Length()};
+  Byte at = reinterpret_cast<Byte>(input.Data());
+  const Byte end = at + input.Length();
   NumberPlace place = NumberPlace::kKept;
-  for (int32_t r = 0; r < kMaxTokens && cursor.at < cursor.end; ++r) {
-    const unsigned char c = *cursor.at;
+  for (int32_t r = 0; r < kMaxTokens && at < end; ++r) {
+    const unsigned char c = *at;
     if (IsDigit(c)) {
-      const uint32_t value = ReadNumber(input, cursor);
+      uint32_t value = 0;
+      at = ReadNumber(input, at, end, value);
       if (place != NumberPlace::kLeft) {
         keep(place == NumberPlace::kNegated ? Negated(value) : static_cast<int32_t>(value));
       }
       place = NumberPlace::kLeft;
     } else if (IsBreak(c)) {
-      place = ReadBreaks(cursor) ? NumberPlace::kKept : NumberPlace::kLeft;
+      bool has_lf = false;
+      at = ReadBreaks(at, end, has_lf);
+      place = has_lf ? NumberPlace::kKept : NumberPlace::kLeft;
     } else if (c == '-') {
-      ++cursor.at;
+      ++at;
       place = place == NumberPlace::kKept ? NumberPlace::kNegated : NumberPlace::kLeft;
     } else {
       return std::nullopt;
     }
   }
   // Any byte other than a plain one starts a token or is left over.
-  if (!std::all_of(cursor.at, cursor.end, IsPlain)) return std::nullopt;
-  return cursor.at < cursor.end;
+  if (!std::all_of(at, end, IsPlain)) return std::nullopt;
+  return at < end;
 }
 
 }  // namespace
