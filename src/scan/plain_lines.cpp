@@ -17,25 +17,33 @@ constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsBreak(unsigned char c) { return c == '\r' || c == '\n'; }
 bool IsPlain(unsigned char c) { return IsDigit(c) || IsBreak(c) || c == '-'; }
 
-// The list keeps only a number's first kTextSlotSize - 1 digits, and Int
-// reads those.
-constexpr std::ptrdiff_t kKeptDigits = kTextSlotSize - 1;
-
 // The per-byte loops here are the whole cost of reading most documents, so
 // they keep their place in a local pointer, which the bytes they read cannot
 // alias, and hand back where they stopped.
 using Byte = const unsigned char*;
 
-// A digit run is one number token whatever its length; its value is read on
-// the way. A run longer than a slot goes on a word at a time.
-Byte ReadNumber(const ScanInput& input, Byte at, Byte end, uint32_t& value) {
-  const Byte kept_end = at + std::min(kKeptDigits, end - at);
-  uint32_t read = 0;
-  for (; at < kept_end && IsDigit(*at); ++at) read = read * 10u + static_cast<uint32_t>(*at - '0');
-  value = read;
-  if (at < kept_end || at == end || !IsDigit(*at)) return at;
+// A digit run is one number token whatever its length. A usual number is
+// read a byte at a time; what goes on beyond that, a word at a time.
+constexpr std::ptrdiff_t kUsualDigits = 16;
+
+Byte SkipUsualDigits(Byte at, Byte end) {
+  const Byte usual_end = at + std::min(kUsualDigits, end - at);
+  while (at < usual_end && IsDigit(*at)) ++at;
+  return at;
+}
+
+Byte SkipLongRun(const ScanInput& input, Byte at) {
   const auto* begin = reinterpret_cast<Byte>(input.Data());
   return begin + input.EndOfRun(static_cast<int32_t>(at - begin), scan_detail::kDigit);
+}
+
+// The list keeps only a number's first kTextSlotSize - 1 digits, and Int
+// reads those.
+uint32_t KeptValue(Byte digits, Byte end) {
+  const Byte kept_end = digits + std::min<std::ptrdiff_t>(kTextSlotSize - 1, end - digits);
+  uint32_t value = 0;
+  for (; digits < kept_end; ++digits) value = value * 10u + static_cast<uint32_t>(*digits - '0');
+  return value;
 }
 
 // Reads a line break run, telling whether it holds an LF.
@@ -56,8 +64,9 @@ enum class NumberPlace { kKept, kNegated, kLeft };
 // Every plain byte may follow any token, so a token ends where its run ends.
 // With a token's kind standing for what its text contains (only a minus sign
 // holds a "-", only a line break run an LF), the extraction rules come down
-// to the place the next number would take. Hands each kept number's value to
-// keep; whether tokens are left over, or empty for a text that is not plain.
+// to the place the next number would take. Hands each kept number's digits,
+// and whether it is negated, to keep; whether tokens are left over, or empty
+// for a text that is not plain.
 template <typename Keep>
 std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
   Byte at = reinterpret_cast<Byte>(input.Data());
@@ -66,11 +75,10 @@ std::optional<bool> WalkPlainLines(const ScanInput& input, Keep keep) {
   for (int32_t r = 0; r < kMaxTokens && at < end; ++r) {
     const unsigned char c = *at;
     if (IsDigit(c)) {
-      uint32_t value = 0;
-      at = ReadNumber(input, at, end, value);
-      if (place != NumberPlace::kLeft) {
-        keep(place == NumberPlace::kNegated ? Negated(value) : static_cast<int32_t>(value));
-      }
+      const Byte digits = at;
+      at = SkipUsualDigits(at, end);
+      if (at < end && IsDigit(*at)) at = SkipLongRun(input, at);
+      if (place != NumberPlace::kLeft) keep(digits, at, place == NumberPlace::kNegated);
       place = NumberPlace::kLeft;
     } else if (IsBreak(c)) {
       bool has_lf = false;
@@ -95,14 +103,18 @@ std::optional<PlainPositions> PlainLinePositions(std::string_view text) {
   std::vector<double> positions;
   positions.reserve(static_cast<std::size_t>(std::min(input.Length() / 2 + 1, kMaxTokens)));
   const std::optional<bool> left_over =
-      WalkPlainLines(input, [&positions](int32_t value) { positions.push_back(value); });
+      WalkPlainLines(input, [&positions](Byte digits, Byte end, bool negated) {
+        const uint32_t value = KeptValue(digits, end);
+        positions.push_back(negated ? Negated(value) : static_cast<int32_t>(value));
+      });
   if (!left_over) return std::nullopt;
   return PlainPositions{std::move(positions), *left_over};
 }
 
 std::optional<std::size_t> PlainLineCount(std::string_view text) {
   std::size_t count = 0;
-  if (!WalkPlainLines(ScanInput(text), [&count](int32_t) { ++count; })) return std::nullopt;
+  const auto keep = [&count](Byte, Byte, bool) { ++count; };
+  if (!WalkPlainLines(ScanInput(text), keep)) return std::nullopt;
   return count;
 }
 
