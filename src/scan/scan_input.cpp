@@ -94,7 +94,7 @@ int32_t TableRunEnd(const unsigned char* bytes, int32_t i, int32_t length, CharC
 ScanInput::ScanInput(std::string_view text)
     : text_(text.data()), length_(LengthOf(text.data(), Capped(text.size()))) {}
 
-int32_t ScanInput::EndOfRun(int32_t i, CharClass cls) const {
+int32_t ScanInput::EndOfLongRun(int32_t i, CharClass cls) const {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text_);
   switch (cls) {
     case kDigit:

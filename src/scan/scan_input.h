@@ -23,9 +23,21 @@ class ScanInput {
   bool Is(int32_t i, CharClass cls) const { return IsClass(At(i), cls); }
 
   // The first index from i on whose byte is not of the class, or the length.
-  int32_t EndOfRun(int32_t i, CharClass cls) const;
+  // Most runs are short, a number's digits or a line break, and are read
+  // here a byte at a time; a longer one goes on a word at a time.
+  int32_t EndOfRun(int32_t i, CharClass cls) const {
+    const int32_t short_end = length_ - i > kShortRun ? i + kShortRun : length_;
+    for (; i < short_end; ++i) {
+      if (!IsClass(static_cast<unsigned char>(text_[i]), cls)) return i;
+    }
+    return i < length_ ? EndOfLongRun(i, cls) : i;
+  }
 
  private:
+  static constexpr int32_t kShortRun = 8;
+
+  int32_t EndOfLongRun(int32_t i, CharClass cls) const;
+
   const char* text_;
   int32_t length_;
 };
