@@ -3,9 +3,13 @@
 #include "cli/svg_output.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -47,6 +51,42 @@ struct Scale {
   }
 };
 
+// The texts of numbers written before, found by their bits. A drawing
+// writes the same coordinates over and over (every panel of a length has its
+// steps at the same x, every axis its ends), and copying a text is cheaper
+// than writing it again.
+class NumberTexts {
+ public:
+  char* Put(char* out, double value) {
+    const auto bits = std::bit_cast<uint64_t>(value);
+    Entry& entry = entries_[(bits * kHashFactor) >> (64 - kIndexBits)];
+    if (entry.size != 0 && entry.bits == bits) {
+      std::memcpy(out, entry.text, kTextRoom);
+      return out + entry.size;
+    }
+    char* const end = WriteTwoDecimals(out, value);
+    const auto size = static_cast<std::size_t>(end - out);
+    if (size <= kTextRoom) {
+      entry.bits = bits;
+      entry.size = static_cast<uint8_t>(size);
+      std::memcpy(entry.text, out, size);
+    }
+    return end;
+  }
+
+ private:
+  static constexpr int kIndexBits = 8;
+  static constexpr uint64_t kHashFactor = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio
+  static constexpr std::size_t kTextRoom = 16;
+
+  struct Entry {
+    uint64_t bits = 0;
+    uint8_t size = 0;  // 0 while unused
+    char text[kTextRoom] = {};
+  };
+  std::array<Entry, std::size_t{1} << kIndexBits> entries_{};
+};
+
 // The document's text, written straight into a buffer an element at a time:
 // each element is given room for its whole text at once and then written
 // without a check per piece. The buffer is handed on whenever an element
@@ -68,6 +108,9 @@ class SvgText {
     end_ = end;
     if (Size() >= kPieceSize) Flush();
   }
+
+  // A number with two decimals at out, within the room of an element.
+  char* PutNumber(char* out, double value) { return numbers_.Put(out, value); }
 
   // A text of any length, such as a title.
   void Append(std::string_view text) {
@@ -94,6 +137,7 @@ class SvgText {
   std::function<void(std::string_view)> put_;
   std::unique_ptr<char[]> buffer_;
   char* end_;
+  NumberTexts numbers_;
 };
 
 char* Put(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
@@ -102,12 +146,12 @@ char* PutIndex(char* out, std::size_t index) {
   return std::to_chars(out, out + kMaxIndexChars, index).ptr;
 }
 
-char* PutTextStart(char* out, double x, double y, std::string_view anchor,
+char* PutTextStart(SvgText& svg, char* out, double x, double y, std::string_view anchor,
                    std::string_view extra = {}) {
   out = Put(out, "<text x=\"");
-  out = WriteTwoDecimals(out, x);
+  out = svg.PutNumber(out, x);
   out = Put(out, "\" y=\"");
-  out = WriteTwoDecimals(out, y);
+  out = svg.PutNumber(out, y);
   out = Put(out, "\" text-anchor=\"");
   out = Put(out, anchor);
   out = Put(out, "\"");
@@ -117,27 +161,27 @@ char* PutTextStart(char* out, double x, double y, std::string_view anchor,
 
 void AppendText(SvgText& svg, double x, double y, std::string_view anchor, std::string_view text,
                 std::string_view extra = {}) {
-  svg.Commit(PutTextStart(svg.Room(), x, y, anchor, extra));
+  svg.Commit(PutTextStart(svg, svg.Room(), x, y, anchor, extra));
   svg.Append(text);
   svg.Commit(Put(svg.Room(), "</text>\n"));
 }
 
 // A tick's label in the general real format, as the window shows it.
 void AppendTickLabel(SvgText& svg, double x, double y, std::string_view anchor, double tick) {
-  char* out = PutTextStart(svg.Room(), x, y, anchor);
+  char* out = PutTextStart(svg, svg.Room(), x, y, anchor);
   out = WriteReal(out, tick, '.');
   svg.Commit(Put(out, "</text>\n"));
 }
 
 void AppendLine(SvgText& svg, double x1, double y1, double x2, double y2) {
   char* out = Put(svg.Room(), "<line x1=\"");
-  out = WriteTwoDecimals(out, x1);
+  out = svg.PutNumber(out, x1);
   out = Put(out, "\" y1=\"");
-  out = WriteTwoDecimals(out, y1);
+  out = svg.PutNumber(out, y1);
   out = Put(out, "\" x2=\"");
-  out = WriteTwoDecimals(out, x2);
+  out = svg.PutNumber(out, x2);
   out = Put(out, "\" y2=\"");
-  out = WriteTwoDecimals(out, y2);
+  out = svg.PutNumber(out, y2);
   svg.Commit(Put(out, "\" stroke=\"black\"/>\n"));
 }
 
@@ -160,9 +204,9 @@ void AppendAxes(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale& 
 void AppendMarkers(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale& y) {
   for (std::size_t k = 0; k < plot.recorded.size(); ++k) {
     char* out = Put(svg.Room(), "<circle cx=\"");
-    out = WriteTwoDecimals(out, x(static_cast<double>(k)));
+    out = svg.PutNumber(out, x(static_cast<double>(k)));
     out = Put(out, "\" cy=\"");
-    out = WriteTwoDecimals(out, y(plot.recorded[k]));
+    out = svg.PutNumber(out, y(plot.recorded[k]));
     svg.Commit(Put(out, "\" r=\"3\" class=\"recorded\" fill=\"none\" stroke=\"#1f5fbf\"/>\n"));
   }
 }
@@ -187,9 +231,9 @@ void AppendReplay(SvgText& svg, const FitPlot& plot, const Scale& x, const Scale
         out = Put(out, ")\" points=\"");
       }
       open = true;
-      out = WriteTwoDecimals(out, x(static_cast<double>(k)));
+      out = svg.PutNumber(out, x(static_cast<double>(k)));
       out = Put(out, ",");
-      out = WriteTwoDecimals(out, std::clamp(y(value), kTop - kFarOutside, kBottom + kFarOutside));
+      out = svg.PutNumber(out, std::clamp(y(value), kTop - kFarOutside, kBottom + kFarOutside));
     }
     svg.Commit(out);
   }
@@ -207,7 +251,7 @@ void AppendLegend(SvgText& svg) {
 
 void AppendPanel(SvgText& svg, const FitPlot& plot, std::size_t index, double top) {
   char* out = Put(svg.Room(), "<g transform=\"translate(0 ");
-  out = WriteTwoDecimals(out, top);
+  out = svg.PutNumber(out, top);
   svg.Commit(Put(out, ")\">\n"));
   AppendText(svg, 20, 24, "start", plot.title);
   if (!plot.recorded.empty()) {
@@ -231,16 +275,16 @@ void AppendHeader(SvgText& svg, double height) {
   out = Put(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
   out = Put(out, kWidth);
   out = Put(out, "\" height=\"");
-  out = WriteTwoDecimals(out, height);
+  out = svg.PutNumber(out, height);
   out = Put(out, "\" viewBox=\"0 0 ");
   out = Put(out, kWidth);
   out = Put(out, " ");
-  out = WriteTwoDecimals(out, height);
+  out = svg.PutNumber(out, height);
   out = Put(out, "\" font-family=\"sans-serif\" font-size=\"12\">\n");
   out = Put(out, "<rect width=\"");
   out = Put(out, kWidth);
   out = Put(out, "\" height=\"");
-  out = WriteTwoDecimals(out, height);
+  out = svg.PutNumber(out, height);
   svg.Commit(Put(out, "\" fill=\"white\"/>\n"));
 }
 
