@@ -45,6 +45,12 @@ EMSCRIPTEN_BINDINGS(kestrum) {
       .field("moveType", &MoveChoice::move_type);
   function("fit", &Fit);
   function("chooseMove", &ChooseMove);
+  function("boxesCode", &BoxesCode);
+  value_object<CommandLineOutputs>("CommandLineOutputs")
+      .field("code", &CommandLineOutputs::code)
+      .field("table", &CommandLineOutputs::table)
+      .field("json", &CommandLineOutputs::json)
+      .field("svg", &CommandLineOutputs::svg);
   function("commandLineOutput", &CommandLineOutput);
 
   value_object<PageView>("PageView")
@@ -68,7 +74,7 @@ EMSCRIPTEN_BINDINGS(kestrum) {
       .function("next", &WebDocument::Next)
       .function("previous", &WebDocument::Previous)
       .function("addNew", &WebDocument::AddNew)
-      .function("delete", &WebDocument::Delete)
+      .function("deleteSubfile", &WebDocument::Delete)
       .function("selectMoveType", &WebDocument::SelectMoveType)
       .function("edit", &WebDocument::Edit)
       .function("open", &WebDocument::Open)

@@ -10,6 +10,7 @@
 #include "cli/svg_output.h"
 #include "motion/fit_result.h"
 #include "motion/real_format.h"
+#include "motion/state_code.h"
 #include "scan/read_positions.h"
 
 namespace kestrum::web {
@@ -113,21 +114,17 @@ MoveChoice ChooseOf(const std::string& text, const FitRequest& request) {
   return move ? MoveChoice{true, *move} : MoveChoice{};
 }
 
-cli::OutputFormat FormatOf(const std::string& name) {
-  if (name == "table") return cli::OutputFormat::kTable;
-  if (name == "json") return cli::OutputFormat::kJson;
-  if (name == "svg") return cli::OutputFormat::kSvg;
-  return cli::OutputFormat::kCode;
-}
-
 template <typename Step>
-std::string OutputOf(const std::string& text, const FitRequest& request,
-                     const std::string& format) {
+CommandLineOutputs OutputsOf(const std::string& text, const FitRequest& request) {
   const cli::MoveChoice choice{request.closest_move, request.move_type};
   const std::optional<cli::BasicFitReport<Step>> report =
       cli::FitPositions(Read<Step>(text), choice, request.axis, OptionsOf(request));
   if (!report) return {};
-  return cli::FormatReport(*report, {FormatOf(format), request.axis, request.closest_move});
+  const auto output = [&](cli::OutputFormat format) {
+    return cli::FormatReport(*report, {format, request.axis, request.closest_move});
+  };
+  return {output(cli::OutputFormat::kCode), output(cli::OutputFormat::kTable),
+          output(cli::OutputFormat::kJson), output(cli::OutputFormat::kSvg)};
 }
 
 }  // namespace
@@ -142,10 +139,15 @@ MoveChoice ChooseMove(const std::string& text, const FitRequest& request) {
                                    : ChooseOf<int32_t>(text, request);
 }
 
-std::string CommandLineOutput(const std::string& text, const FitRequest& request,
-                              const std::string& format) {
-  return request.decimal_positions ? OutputOf<double>(text, request, format)
-                                   : OutputOf<int32_t>(text, request, format);
+std::string BoxesCode(const std::string& axis, const std::string& velocity,
+                      const std::string& accel, const std::string& friction, bool time_trigger) {
+  return BuildStateCode(axis, velocity, accel, friction,
+                        time_trigger ? InitTrigger::kTimeZero : InitTrigger::kAnimElemTime);
+}
+
+CommandLineOutputs CommandLineOutput(const std::string& text, const FitRequest& request) {
+  return request.decimal_positions ? OutputsOf<double>(text, request)
+                                   : OutputsOf<int32_t>(text, request);
 }
 
 }  // namespace kestrum::web

@@ -47,10 +47,21 @@ struct MoveChoice {
 // Choose move type: the move type whose replay lands closest.
 MoveChoice ChooseMove(const std::string& text, const FitRequest& request);
 
-// What `kestrum-cli fit` prints for the text with the same choices and
-// --output FORMAT (code, table, json or svg); empty when there is not enough
-// data, where it prints nothing.
-std::string CommandLineOutput(const std::string& text, const FitRequest& request,
-                              const std::string& format);
+// View mugen code after too few positions: the code of the result boxes'
+// texts as they stand.
+std::string BoxesCode(const std::string& axis, const std::string& velocity,
+                      const std::string& accel, const std::string& friction, bool time_trigger);
+
+// What `kestrum-cli fit` prints for the text with the same choices, one text
+// per --output; all empty when there is not enough data, where it prints
+// nothing.
+struct CommandLineOutputs {
+  std::string code;
+  std::string table;
+  std::string json;
+  std::string svg;
+};
+
+CommandLineOutputs CommandLineOutput(const std::string& text, const FitRequest& request);
 
 }  // namespace kestrum::web

@@ -1,0 +1,95 @@
+// The modal boxes: the message box, the question about unsaved changes, the
+// name asked for by Save As and Save image, and the two text windows. Each
+// resolves once the user has closed it.
+
+const byId = (id) => document.getElementById(id);
+
+function closed(dialog) {
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
+  });
+}
+
+function setButtons(answers) {
+  const buttons = byId('message-buttons');
+  buttons.replaceChildren(...answers.map(([value, caption]) => {
+    const button = document.createElement('button');
+    button.value = value;
+    button.textContent = caption;
+    return button;
+  }));
+  return buttons.firstElementChild;
+}
+
+export class Dialogs {
+  constructor(title) {
+    this.title = title;
+    for (const window of document.querySelectorAll('.text-window, .plot-window')) {
+      for (const button of window.querySelectorAll('.close-button')) {
+        button.addEventListener('click', () => window.close());
+      }
+    }
+    // Tab is typed into the code, as in the desktop's code window.
+    const code = byId('code-memo');
+    code.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.shiftKey || event.ctrlKey || event.altKey) return;
+      event.preventDefault();
+      code.setRangeText('\t', code.selectionStart, code.selectionEnd, 'end');
+    });
+  }
+
+  // One OK button, which Enter and Esc both press.
+  async showMessage(text) {
+    const box = byId('message-box');
+    byId('message-title').textContent = this.title;
+    byId('message-text').textContent = text;
+    const ok = setButtons([['ok', 'OK']]);
+    box.returnValue = 'ok';
+    box.showModal();
+    ok.focus();
+    await closed(box);
+  }
+
+  // 'yes', 'no' or 'cancel'; Esc cancels.
+  async ask(question) {
+    const box = byId('message-box');
+    byId('message-title').textContent = this.title;
+    byId('message-text').textContent = question;
+    const yes = setButtons([['yes', 'Yes'], ['no', 'No'], ['cancel', 'Cancel']]);
+    box.returnValue = 'cancel';
+    box.showModal();
+    yes.focus();
+    return await closed(box);
+  }
+
+  // The name typed, and the type chosen among `types` ([value, caption]
+  // pairs, none to choose from when empty); null when cancelled.
+  async askName(title, name, types = []) {
+    const box = byId('name-box');
+    const input = byId('name-input');
+    const select = byId('name-type');
+    byId('name-title').textContent = title;
+    input.value = name;
+    select.replaceChildren(...types.map(([value, caption]) => new Option(caption, value)));
+    select.hidden = types.length === 0;
+    byId('name-type-label').hidden = types.length === 0;
+    box.returnValue = 'cancel';
+    box.showModal();
+    input.select();
+    const answer = await closed(box);
+    return answer === 'ok' && input.value !== '' ? {name: input.value, type: select.value} : null;
+  }
+
+  // The window shows the text anew each time; what the user types there is
+  // not kept.
+  async showText(id, text) {
+    const window = byId(id);
+    const memo = window.querySelector('textarea');
+    memo.value = text;
+    window.showModal();
+    memo.focus();
+    memo.setSelectionRange(0, 0);
+    memo.scrollTop = 0;
+    await closed(window);
+  }
+}

@@ -1,0 +1,345 @@
+// The main window: its controls, menus and shortcuts, each command running
+// the core's document and fit through the module and showing what they give.
+
+import {cp1252ToText, bytesOf, memoBytes, nameBytes, nameOf, textToCp1252} from './bytes.js';
+import {Dialogs} from './dialogs.js';
+import {download} from './downloads.js';
+import {MenuBar} from './menus.js';
+import {kOptions, readOption, writeOption} from './options.js';
+import {PlotWindow} from './plot_window.js';
+import {StepGrid} from './step_grid.js';
+
+const byId = (id) => document.getElementById(id);
+const kMoreDataNeeded = 'more data needed';
+
+// A shortcut works exactly while its command is enabled. Ctrl+N and
+// Ctrl+PgDown / Ctrl+PgUp stay with browsers that keep them for tabs.
+const kShortcuts = [
+  {key: 'o', ctrl: true, command: 'open'},
+  {key: 's', ctrl: true, command: 'save'},
+  {key: 's', ctrl: true, shift: true, command: 'saveAs'},
+  {key: 'F9', command: 'calculate'},
+  {key: 'F10', command: 'viewCode'},
+  {key: 'F11', command: 'plot'},
+  {key: 'F12', command: 'chooseMoveType'},
+  {key: 'n', ctrl: true, command: 'addNew'},
+  {key: 'PageDown', ctrl: true, command: 'next'},
+  {key: 'PageUp', ctrl: true, command: 'previous'},
+];
+
+// The locale's, when the code page holds it in one byte, as the window has it.
+function decimalSeparator() {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find(({type}) => type === 'decimal');
+  const separator = textToCp1252(part?.value ?? '.');
+  return separator.length === 1 && separator !== '?' ? separator : '.';
+}
+
+async function copyText(text, fallback) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    fallback.select();
+    document.execCommand('copy');
+  }
+}
+
+export class MainWindow {
+  constructor(kestrum, readme) {
+    this.kestrum = kestrum;
+    this.readme = readme;
+    this.document = new kestrum.Document();
+    this.dialogs = new Dialogs(kestrum.programTitle());
+    this.grid = new StepGrid(byId('step-rows'));
+    this.plot = new PlotWindow(this.dialogs);
+    this.memo = byId('data-memo');
+    this.boxes = ['velocity', 'friction', 'accel'].map((name) => byId(`${name}-box`));
+    this.separator = decimalSeparator();
+    this.chosenName = '';  // the Save As box offers the name last chosen in it
+    this.commands = {
+      open: () => this.open(),
+      save: () => this.save(),
+      saveAs: () => this.saveAs(),
+      calculate: () => this.calculate(),
+      viewCode: () => this.viewCode(),
+      chooseMoveType: () => this.chooseMoveType(),
+      plot: () => this.showPlot(),
+      addNew: () => this.runStoring('addNew'),
+      delete: () => this.deleteSubfile(),
+      next: () => this.runStoring('next'),
+      previous: () => this.runStoring('previous'),
+      readme: () => this.dialogs.showText('readme-window', this.readme),
+      about: () => this.dialogs.showMessage(`${kestrum.programTitle()}: finds the velocity, ` +
+          'acceleration and friction that reproduce a motion, and writes them as state controllers'),
+    };
+    this.createOptions();
+    this.connect();
+    this.showSubfile();
+  }
+
+  createOptions() {
+    const items = byId('options-items');
+    for (const {key, caption} of kOptions) {
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitemcheckbox');
+      item.dataset.option = key;
+      item.textContent = caption;
+      item.setAttribute('aria-checked', String(readOption(key)));
+      items.append(item);
+    }
+  }
+
+  option(key) {
+    return document.querySelector(`[data-option=${key}]`).getAttribute('aria-checked') === 'true';
+  }
+
+  connect() {
+    new MenuBar(document.querySelector('.menu-bar'), (item) => {
+      if (item.dataset.option === undefined) {
+        this.run(item.dataset.command);
+        return;
+      }
+      const on = !this.option(item.dataset.option);
+      item.setAttribute('aria-checked', String(on));
+      writeOption(item.dataset.option, on);
+    });
+    for (const button of byId('client').querySelectorAll('button[data-command]')) {
+      button.addEventListener('click', () => this.run(button.dataset.command));
+    }
+    // Only the user's choice is stored at once; a subfile shown selects its
+    // own without storing.
+    for (const radio of document.querySelectorAll('input[name=move-type]')) {
+      radio.addEventListener('change', () => this.document.selectMoveType(Number(radio.value)));
+    }
+    this.memo.addEventListener('input', () => this.document.edit());
+    byId('open-input').addEventListener('change', (event) => {
+      const [file] = event.target.files;
+      event.target.value = '';
+      if (file !== undefined) this.openFile(file);
+    });
+    document.addEventListener('keydown', (event) => this.onKey(event));
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer.types.includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => this.onDrop(event));
+    byId('step-grid').addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey && event.key === 'c') || String(getSelection()) !== '') return;
+      event.preventDefault();
+      navigator.clipboard.writeText(this.grid.text()).catch(() => {});
+    });
+    byId('copy-code-button').addEventListener('click', () => {
+      const memo = byId('code-memo');
+      copyText(memo.value, memo);
+    });
+    window.addEventListener('beforeunload', (event) => {
+      if (!this.document.hasChanges()) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+  }
+
+  // Commands wait while a modal box is open, as the desktop's do.
+  run(command) {
+    if (document.querySelector('dialog:modal') !== null) return;
+    this.commands[command]();
+  }
+
+  enabled(command) {
+    const item = document.querySelector(`.menu-items [data-command=${command}]`);
+    return item === null || !item.disabled;
+  }
+
+  onKey(event) {
+    if (document.querySelector('dialog:modal') !== null || event.altKey || event.metaKey) return;
+    const shortcut = kShortcuts.find(({key, ctrl = false, shift = false}) =>
+      event.key.toLowerCase() === key.toLowerCase() && event.ctrlKey === ctrl &&
+      event.shiftKey === shift);
+    if (shortcut !== undefined) {
+      event.preventDefault();
+      if (this.enabled(shortcut.command)) this.run(shortcut.command);
+      return;
+    }
+    // Enter starts a new line in the memo and presses a focused button;
+    // anywhere else in the window it calculates.
+    const target = event.target;
+    if (event.key === 'Enter' && !event.ctrlKey && !event.shiftKey &&
+        (target === document.body ||
+         (byId('client').contains(target) && !target.matches('textarea, button')))) {
+      event.preventDefault();
+      this.run('calculate');
+    }
+  }
+
+  async onDrop(event) {
+    const [file] = event.dataTransfer.files;
+    if (file === undefined) return;
+    event.preventDefault();
+    if (file.name.toLowerCase().endsWith('.adp') && await this.settleChanges()) {
+      this.openFile(file);
+    }
+  }
+
+  // The selected move type item, -1 when none is.
+  moveItem() {
+    const checked = document.querySelector('input[name=move-type]:checked');
+    return checked === null ? -1 : Number(checked.value);
+  }
+
+  // Values outside the items select none.
+  setMoveItem(item) {
+    for (const radio of document.querySelectorAll('input[name=move-type]')) {
+      radio.checked = Number(radio.value) === item;
+    }
+  }
+
+  axis() {
+    return document.querySelector('input[name=axis]:checked').value;
+  }
+
+  memoText() {
+    return memoBytes(this.memo.value);
+  }
+
+  fitRequest(move) {
+    return {
+      moveType: move,
+      closestMove: false,
+      axis: this.axis(),
+      bestFit: this.option('best_fit'),
+      decimalPositions: this.option('decimal_positions'),
+      timeTrigger: this.option('time_trigger'),
+      separator: this.separator,
+      plot: this.plot.isShown,
+    };
+  }
+
+  documentName() {
+    return nameOf(this.document.view().documentName);
+  }
+
+  showSubfile() {
+    const view = this.document.view();
+    this.memo.value = cp1252ToText(view.memo);
+    this.setMoveItem(view.moveType);
+    for (const [command, enabled] of [['next', view.nextEnabled],
+      ['previous', view.previousEnabled], ['addNew', view.addNewEnabled]]) {
+      for (const control of document.querySelectorAll(`[data-command=${command}]`)) {
+        control.disabled = !enabled;
+      }
+    }
+    byId('subfile-number-box').value = view.subfileNumber;
+    const caption = nameOf(this.document.caption());
+    byId('caption').textContent = caption;
+    document.title = caption;
+  }
+
+  // Next, Previous and Add New store the shown subfile first.
+  runStoring(command) {
+    this.document[command](this.memoText(), this.moveItem());
+    this.showSubfile();
+  }
+
+  // Unstored edits of the deleted subfile go with it.
+  deleteSubfile() {
+    this.document.deleteSubfile();
+    this.showSubfile();
+  }
+
+  // The state-controller text, or null after the message about too few
+  // positions; the boxes, the grid and an open plot show the fit.
+  async calculate() {
+    const memo = this.memoText();
+    const move = this.moveItem();
+    this.document.store(memo, move);
+    for (const box of this.boxes) box.value = kMoreDataNeeded;
+    const fit = this.kestrum.fit(memo, this.fitRequest(move));
+    if (!fit.enough) {
+      if (this.plot.isShown) this.plot.showNoResult();
+      await this.dialogs.showMessage('more data needed for this kind of move');
+      return null;
+    }
+    [fit.velocity, fit.friction, fit.accel].forEach((text, i) => {
+      this.boxes[i].value = cp1252ToText(text);
+    });
+    this.grid.show(cp1252ToText(fit.cells));
+    if (this.plot.isShown) this.plot.showMotion(fit.svg, cp1252ToText(fit.title));
+    return fit.code;
+  }
+
+  // After too few positions the boxes' texts go into the code as they stand.
+  async viewCode() {
+    const fitted = await this.calculate();
+    const [velocity, friction, accel] = this.boxes.map((box) => textToCp1252(box.value));
+    const code = fitted ?? this.kestrum.boxesCode(this.axis(), velocity, accel, friction,
+                                                  this.option('time_trigger'));
+    await this.dialogs.showText('code-window', code);
+  }
+
+  // With too few positions for every move type the selection stays, and
+  // Calculate says so.
+  async chooseMoveType() {
+    const choice = this.kestrum.chooseMove(this.memoText(), this.fitRequest(this.moveItem()));
+    if (choice.found) this.setMoveItem(choice.moveType);
+    await this.calculate();
+  }
+
+  async showPlot() {
+    this.plot.show();
+    await this.calculate();
+  }
+
+  // With changes, asks whether to save them; false when the command is to
+  // stop: Cancel, or a save that failed or was cancelled.
+  async settleChanges() {
+    if (!this.document.hasChanges()) return true;
+    const answer = await this.dialogs.ask(`Save changes to ${this.documentName()}?`);
+    if (answer === 'yes') {
+      await this.save();
+      return !this.document.hasChanges();
+    }
+    return answer === 'no';
+  }
+
+  async open() {
+    if (await this.settleChanges()) byId('open-input').click();
+  }
+
+  // The window is not stored first: unsaved edits of the shown subfile go.
+  async openFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!this.document.open(nameBytes(file.name), bytes)) {
+      await this.dialogs.showMessage("Can't open file");
+      return;
+    }
+    this.showSubfile();
+  }
+
+  async save() {
+    const outcome = this.document.save(this.memoText(), this.moveItem());
+    if (outcome === this.kestrum.SaveOutcome.needsName) {
+      await this.saveAs();
+    } else if (outcome === this.kestrum.SaveOutcome.failed) {
+      await this.dialogs.showMessage("Can't Save to file");
+    } else {
+      this.downloadSaved();
+    }
+  }
+
+  async saveAs() {
+    const chosen = await this.dialogs.askName('Save As', this.chosenName);
+    if (chosen === null) return;
+    this.chosenName = chosen.name;
+    if (!this.document.saveAs(nameBytes(chosen.name), this.memoText(), this.moveItem())) {
+      await this.dialogs.showMessage("Can't save to file");
+      return;
+    }
+    this.downloadSaved();
+  }
+
+  downloadSaved() {
+    const bytes = bytesOf(this.document.savedBytes());
+    download(nameOf(this.document.savedName()),
+             new Blob([bytes], {type: 'application/octet-stream'}));
+    this.showSubfile();
+  }
+}
