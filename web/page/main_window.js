@@ -49,7 +49,7 @@ export class MainWindow {
     this.readme = readme;
     this.document = new kestrum.Document();
     this.dialogs = new Dialogs(kestrum.programTitle());
-    this.grid = new StepGrid(byId('step-rows'));
+    this.grid = new StepGrid(byId('step-grid'));
     this.plot = new PlotWindow(this.dialogs);
     this.memo = byId('data-memo');
     this.boxes = ['velocity', 'friction', 'accel'].map((name) => byId(`${name}-box`));
@@ -245,13 +245,19 @@ export class MainWindow {
     this.showSubfile();
   }
 
+  // A box shows its whole value as a tooltip too.
+  setBox(box, text) {
+    box.value = text;
+    box.title = text;
+  }
+
   // The state-controller text, or null after the message about too few
   // positions; the boxes, the grid and an open plot show the fit.
   async calculate() {
     const memo = this.memoText();
     const move = this.moveItem();
     this.document.store(memo, move);
-    for (const box of this.boxes) box.value = kMoreDataNeeded;
+    for (const box of this.boxes) this.setBox(box, kMoreDataNeeded);
     const fit = this.kestrum.fit(memo, this.fitRequest(move));
     if (!fit.enough) {
       if (this.plot.isShown) this.plot.showNoResult();
@@ -259,7 +265,7 @@ export class MainWindow {
       return null;
     }
     [fit.velocity, fit.friction, fit.accel].forEach((text, i) => {
-      this.boxes[i].value = cp1252ToText(text);
+      this.setBox(this.boxes[i], cp1252ToText(text));
     });
     this.grid.show(cp1252ToText(fit.cells));
     if (this.plot.isShown) this.plot.showMotion(fit.svg, cp1252ToText(fit.title));

@@ -124,7 +124,8 @@ CommandLineOutputs OutputsOf(const std::string& text, const FitRequest& request)
     return cli::FormatReport(*report, {format, request.axis, request.closest_move});
   };
   return {output(cli::OutputFormat::kCode), output(cli::OutputFormat::kTable),
-          output(cli::OutputFormat::kJson), output(cli::OutputFormat::kSvg)};
+          output(cli::OutputFormat::kJson),
+          request.plot ? output(cli::OutputFormat::kSvg) : std::string()};
 }
 
 }  // namespace

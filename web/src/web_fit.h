@@ -59,7 +59,7 @@ struct CommandLineOutputs {
   std::string code;
   std::string table;
   std::string json;
-  std::string svg;
+  std::string svg;  // when the request asks for the picture
 };
 
 CommandLineOutputs CommandLineOutput(const std::string& text, const FitRequest& request);

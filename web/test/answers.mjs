@@ -4,6 +4,7 @@
 // each subfile's text, in node or inside the page.
 
 import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
 import {mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -66,7 +67,7 @@ export async function moduleAnswers(kestrum, texts, request, hashed) {
 export function moduleSvgs(kestrum, texts, request) {
   return texts.map((text) => {
     const view = kestrum.fit(text, {...request, plot: true});
-    return {shown: view.svg, printed: kestrum.commandLineOutput(text, request).svg};
+    return {shown: view.svg, printed: kestrum.commandLineOutput(text, {...request, plot: true}).svg};
   });
 }
 
@@ -127,6 +128,13 @@ export function storedTexts(kestrum, documentBytes) {
   }
   document.delete();
   return texts;
+}
+
+// The digests moduleAnswers gives with `hashed`.
+export function hashedAnswers(answers) {
+  const digest = (text) => createHash('sha256').update(Buffer.from(text, 'latin1')).digest('hex');
+  return answers.map((perText) => perText.map((answer) =>
+    Object.fromEntries(Object.entries(answer).map(([kind, text]) => [kind, digest(text)]))));
 }
 
 // Counts the outputs that differ; names the first few.

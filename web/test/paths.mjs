@@ -14,6 +14,8 @@ export const modulePath = join(webBuild, 'web', 'kestrum.mjs');
 export const pagePath = join(webBuild, 'kestrum.html');
 export const sitePath = join(webBuild, 'site');
 export const readmePath = join(root, 'readme.txt');
+// The browser tests leave their screenshots here.
+export const screenshotFolder = join(webBuild, 'screenshots');
 
 export async function loadModule() {
   const {default: createKestrum} = await import(modulePath);
