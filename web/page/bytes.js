@@ -31,8 +31,9 @@ function byteStringOf(bytes) {
 // A character the code page cannot hold becomes '?', once per character.
 export function textToCp1252(text) {
   if (isAscii(text)) return text;
-  const bytes = [];
-  for (const character of text) bytes.push(byteOf.get(character) ?? kQuestionMark);
+  const characters = [...text];
+  const bytes = new Uint8Array(characters.length);
+  characters.forEach((character, i) => { bytes[i] = byteOf.get(character) ?? kQuestionMark; });
   return byteStringOf(bytes);
 }
 

@@ -124,7 +124,8 @@ test('Save downloads the bytes kestrum-cli new writes, and Open reads them back'
   await session.typeData(kAccelerated);
   await chooseMove(1);
   await session.menu('subfile', 'Add New');
-  await session.typeData('0\n10\n19\n');
+  // Texts are saved in Windows-1252, as the desktop window saves them.
+  await session.typeData('0\n10\n19 é€\n');
   await chooseMove(1);
 
   let download = session.nextDownload();
@@ -134,7 +135,7 @@ test('Save downloads the bytes kestrum-cli new writes, and Open reads them back'
   assert.equal(saved.name, 'jump.adp');
   const expected = join(folder, 'expected.adp');
   await runCli(['new', '--force', '--move', 'accelerated', '-o', expected,
-    await textFile('a.txt', kAccelerated), await textFile('b.txt', '0\n10\n19\n')]);
+    await textFile('a.txt', kAccelerated), await textFile('b.txt', '0\n10\n19 \xe9\x80\n')]);
   assert.deepEqual(saved.bytes, await readFile(expected));
   assert.equal(await session.caption(), 'Kestrum 1.5 : jump.adp');
 
@@ -145,6 +146,12 @@ test('Save downloads the bytes kestrum-cli new writes, and Open reads them back'
   const document = join(folder, 'jump.adp');
   await writeFile(document, saved.bytes);
 
+  // A name in a folder the page does not have cannot be saved to.
+  await session.menu('file', 'Save As');
+  await session.answerName('elsewhere/jump');
+  assert.equal(await session.answerMessage(), "Can't save to file");
+  assert.equal(await session.caption(), 'Kestrum 1.5 : jump.adp');
+
   const opened = await session.fresh();
   await session.openFile(document);
   await opened.waitForFunction(() => window.document.title.endsWith('jump.adp'));
@@ -152,6 +159,9 @@ test('Save downloads the bytes kestrum-cli new writes, and Open reads them back'
   assert.equal(await session.value('#subfile-number-box'), '0');
   assert.equal(await checkedMove(), '1');
   assert.equal(await opened.$eval('#next-button', (button) => button.disabled), false);
+  await opened.click('#next-button');
+  assert.equal(await session.value('#data-memo'), '0\n10\n19 é€\n');
+  await opened.click('#previous-button');
 
   // Open with unsaved changes asks first.
   await session.typeData('kept');
@@ -160,6 +170,22 @@ test('Save downloads the bytes kestrum-cli new writes, and Open reads them back'
   await session.screenshot('question');
   await session.press('Escape');
   assert.equal(await session.value('#data-memo'), 'kept');
+});
+
+test('a document dropped on the page opens', async () => {
+  const page = await session.fresh();
+  const expected = join(folder, 'dropped.adp');
+  await runCli(['new', '--force', '--move', 'constant', '-o', expected,
+    await textFile('a.txt', kAccelerated)]);
+  const bytes = [...await readFile(expected)];
+  await page.evaluate((content) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(content)], 'dropped.adp'));
+    document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true}));
+  }, bytes);
+  await page.waitForFunction(() => window.document.title.endsWith('dropped.adp'));
+  assert.equal(await session.value('#data-memo'), kAccelerated);
+  assert.equal(await checkedMove(), '2');
 });
 
 test('a damaged or foreign file is refused with the program\'s message', async () => {
@@ -199,6 +225,14 @@ test('View mugen code shows the code, copies it, and shows the boxes\' texts aft
   await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('[State InitVel]'));
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), code.replace(/\r\n/g, '\n'));
   await page.click('#code-window .close-button');
+
+  // Ctrl+C in the grid copies the table for a spreadsheet.
+  await page.focus('#step-grid');
+  await session.press('c', ['Control']);
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()).startsWith('Pos'));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+               'Pos\tVel\tAccel\tMoment\tMul\n0\t3\t2\t1\t1.66666662693024\n' +
+               '3\t5\t2\t1\t1.39999997615814\n8\t7\t\t1\t\n15\t\t\t\t\n');
 
   await session.typeData('5');
   await session.press('F10');
