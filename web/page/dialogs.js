@@ -21,6 +21,16 @@ function setButtons(answers) {
   return buttons.firstElementChild;
 }
 
+// The clipboard, or the older command where the page may not use it.
+async function copyText(memo) {
+  try {
+    await navigator.clipboard.writeText(memo.value);
+  } catch {
+    memo.select();
+    document.execCommand('copy');
+  }
+}
+
 export class Dialogs {
   constructor(title) {
     this.title = title;
@@ -36,6 +46,7 @@ export class Dialogs {
       event.preventDefault();
       code.setRangeText('\t', code.selectionStart, code.selectionEnd, 'end');
     });
+    byId('copy-code-button').addEventListener('click', () => copyText(code));
   }
 
   // One OK button, which Enter and Esc both press.

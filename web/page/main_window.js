@@ -1,31 +1,17 @@
 // The main window: its controls, menus and shortcuts, each command running
 // the core's document and fit through the module and showing what they give.
 
-import {cp1252ToText, bytesOf, memoBytes, nameBytes, nameOf, textToCp1252} from './bytes.js';
+import {cp1252ToText, memoBytes, nameOf, textToCp1252} from './bytes.js';
 import {Dialogs} from './dialogs.js';
-import {download} from './downloads.js';
+import {FileCommands} from './file_commands.js';
 import {MenuBar} from './menus.js';
 import {kOptions, readOption, writeOption} from './options.js';
 import {PlotWindow} from './plot_window.js';
+import {shortcutCommand} from './shortcuts.js';
 import {StepGrid} from './step_grid.js';
 
 const byId = (id) => document.getElementById(id);
 const kMoreDataNeeded = 'more data needed';
-
-// A shortcut works exactly while its command is enabled. Ctrl+N and
-// Ctrl+PgDown / Ctrl+PgUp stay with browsers that keep them for tabs.
-const kShortcuts = [
-  {key: 'o', ctrl: true, command: 'open'},
-  {key: 's', ctrl: true, command: 'save'},
-  {key: 's', ctrl: true, shift: true, command: 'saveAs'},
-  {key: 'F9', command: 'calculate'},
-  {key: 'F10', command: 'viewCode'},
-  {key: 'F11', command: 'plot'},
-  {key: 'F12', command: 'chooseMoveType'},
-  {key: 'n', ctrl: true, command: 'addNew'},
-  {key: 'PageDown', ctrl: true, command: 'next'},
-  {key: 'PageUp', ctrl: true, command: 'previous'},
-];
 
 // The locale's, when the code page holds it in one byte, as the window has it.
 function decimalSeparator() {
@@ -34,31 +20,22 @@ function decimalSeparator() {
   return separator.length === 1 && separator !== '?' ? separator : '.';
 }
 
-async function copyText(text, fallback) {
-  try {
-    await navigator.clipboard.writeText(text);
-  } catch {
-    fallback.select();
-    document.execCommand('copy');
-  }
-}
-
 export class MainWindow {
   constructor(kestrum, readme) {
     this.kestrum = kestrum;
     this.readme = readme;
-    this.document = new kestrum.Document();
+    this.doc = new kestrum.Document();
     this.dialogs = new Dialogs(kestrum.programTitle());
     this.grid = new StepGrid(byId('step-grid'));
     this.plot = new PlotWindow(this.dialogs);
     this.memo = byId('data-memo');
     this.boxes = ['velocity', 'friction', 'accel'].map((name) => byId(`${name}-box`));
     this.separator = decimalSeparator();
-    this.chosenName = '';  // the Save As box offers the name last chosen in it
+    this.files = new FileCommands(this);
     this.commands = {
-      open: () => this.open(),
-      save: () => this.save(),
-      saveAs: () => this.saveAs(),
+      open: () => this.files.open(),
+      save: () => this.files.save(),
+      saveAs: () => this.files.saveAs(),
       calculate: () => this.calculate(),
       viewCode: () => this.viewCode(),
       chooseMoveType: () => this.chooseMoveType(),
@@ -69,7 +46,8 @@ export class MainWindow {
       previous: () => this.runStoring('previous'),
       readme: () => this.dialogs.showText('readme-window', this.readme),
       about: () => this.dialogs.showMessage(`${kestrum.programTitle()}: finds the velocity, ` +
-          'acceleration and friction that reproduce a motion, and writes them as state controllers'),
+          'acceleration and friction that reproduce a motion, and writes them as state ' +
+          'controllers'),
     };
     this.createOptions();
     this.connect();
@@ -109,13 +87,13 @@ export class MainWindow {
     // Only the user's choice is stored at once; a subfile shown selects its
     // own without storing.
     for (const radio of document.querySelectorAll('input[name=move-type]')) {
-      radio.addEventListener('change', () => this.document.selectMoveType(Number(radio.value)));
+      radio.addEventListener('change', () => this.doc.selectMoveType(Number(radio.value)));
     }
-    this.memo.addEventListener('input', () => this.document.edit());
+    this.memo.addEventListener('input', () => this.doc.edit());
     byId('open-input').addEventListener('change', (event) => {
       const [file] = event.target.files;
       event.target.value = '';
-      if (file !== undefined) this.openFile(file);
+      if (file !== undefined) this.files.openFile(file);
     });
     document.addEventListener('keydown', (event) => this.onKey(event));
     document.addEventListener('dragover', (event) => {
@@ -127,12 +105,8 @@ export class MainWindow {
       event.preventDefault();
       navigator.clipboard.writeText(this.grid.text()).catch(() => {});
     });
-    byId('copy-code-button').addEventListener('click', () => {
-      const memo = byId('code-memo');
-      copyText(memo.value, memo);
-    });
     window.addEventListener('beforeunload', (event) => {
-      if (!this.document.hasChanges()) return;
+      if (!this.doc.hasChanges()) return;
       event.preventDefault();
       event.returnValue = '';
     });
@@ -149,20 +123,19 @@ export class MainWindow {
     return item === null || !item.disabled;
   }
 
+  // A shortcut works exactly while its command is enabled.
   onKey(event) {
-    if (document.querySelector('dialog:modal') !== null || event.altKey || event.metaKey) return;
-    const shortcut = kShortcuts.find(({key, ctrl = false, shift = false}) =>
-      event.key.toLowerCase() === key.toLowerCase() && event.ctrlKey === ctrl &&
-      event.shiftKey === shift);
-    if (shortcut !== undefined) {
+    if (document.querySelector('dialog:modal') !== null) return;
+    const command = shortcutCommand(event);
+    if (command !== undefined) {
       event.preventDefault();
-      if (this.enabled(shortcut.command)) this.run(shortcut.command);
+      if (this.enabled(command)) this.run(command);
       return;
     }
     // Enter starts a new line in the memo and presses a focused button;
     // anywhere else in the window it calculates.
     const target = event.target;
-    if (event.key === 'Enter' && !event.ctrlKey && !event.shiftKey &&
+    if (event.key === 'Enter' && !event.ctrlKey && !event.shiftKey && !event.altKey &&
         (target === document.body ||
          (byId('client').contains(target) && !target.matches('textarea, button')))) {
       event.preventDefault();
@@ -174,8 +147,8 @@ export class MainWindow {
     const [file] = event.dataTransfer.files;
     if (file === undefined) return;
     event.preventDefault();
-    if (file.name.toLowerCase().endsWith('.adp') && await this.settleChanges()) {
-      this.openFile(file);
+    if (file.name.toLowerCase().endsWith('.adp') && await this.files.settleChanges()) {
+      this.files.openFile(file);
     }
   }
 
@@ -214,11 +187,11 @@ export class MainWindow {
   }
 
   documentName() {
-    return nameOf(this.document.view().documentName);
+    return nameOf(this.doc.view().documentName);
   }
 
   showSubfile() {
-    const view = this.document.view();
+    const view = this.doc.view();
     this.memo.value = cp1252ToText(view.memo);
     this.setMoveItem(view.moveType);
     for (const [command, enabled] of [['next', view.nextEnabled],
@@ -228,20 +201,20 @@ export class MainWindow {
       }
     }
     byId('subfile-number-box').value = view.subfileNumber;
-    const caption = nameOf(this.document.caption());
+    const caption = nameOf(this.doc.caption());
     byId('caption').textContent = caption;
     document.title = caption;
   }
 
   // Next, Previous and Add New store the shown subfile first.
   runStoring(command) {
-    this.document[command](this.memoText(), this.moveItem());
+    this.doc[command](this.memoText(), this.moveItem());
     this.showSubfile();
   }
 
   // Unstored edits of the deleted subfile go with it.
   deleteSubfile() {
-    this.document.deleteSubfile();
+    this.doc.deleteSubfile();
     this.showSubfile();
   }
 
@@ -256,7 +229,7 @@ export class MainWindow {
   async calculate() {
     const memo = this.memoText();
     const move = this.moveItem();
-    this.document.store(memo, move);
+    this.doc.store(memo, move);
     for (const box of this.boxes) this.setBox(box, kMoreDataNeeded);
     const fit = this.kestrum.fit(memo, this.fitRequest(move));
     if (!fit.enough) {
@@ -292,60 +265,5 @@ export class MainWindow {
   async showPlot() {
     this.plot.show();
     await this.calculate();
-  }
-
-  // With changes, asks whether to save them; false when the command is to
-  // stop: Cancel, or a save that failed or was cancelled.
-  async settleChanges() {
-    if (!this.document.hasChanges()) return true;
-    const answer = await this.dialogs.ask(`Save changes to ${this.documentName()}?`);
-    if (answer === 'yes') {
-      await this.save();
-      return !this.document.hasChanges();
-    }
-    return answer === 'no';
-  }
-
-  async open() {
-    if (await this.settleChanges()) byId('open-input').click();
-  }
-
-  // The window is not stored first: unsaved edits of the shown subfile go.
-  async openFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (!this.document.open(nameBytes(file.name), bytes)) {
-      await this.dialogs.showMessage("Can't open file");
-      return;
-    }
-    this.showSubfile();
-  }
-
-  async save() {
-    const outcome = this.document.save(this.memoText(), this.moveItem());
-    if (outcome === this.kestrum.SaveOutcome.needsName) {
-      await this.saveAs();
-    } else if (outcome === this.kestrum.SaveOutcome.failed) {
-      await this.dialogs.showMessage("Can't Save to file");
-    } else {
-      this.downloadSaved();
-    }
-  }
-
-  async saveAs() {
-    const chosen = await this.dialogs.askName('Save As', this.chosenName);
-    if (chosen === null) return;
-    this.chosenName = chosen.name;
-    if (!this.document.saveAs(nameBytes(chosen.name), this.memoText(), this.moveItem())) {
-      await this.dialogs.showMessage("Can't save to file");
-      return;
-    }
-    this.downloadSaved();
-  }
-
-  downloadSaved() {
-    const bytes = bytesOf(this.document.savedBytes());
-    download(nameOf(this.document.savedName()),
-             new Blob([bytes], {type: 'application/octet-stream'}));
-    this.showSubfile();
   }
 }

@@ -11,7 +11,8 @@ const kEmptyLine = '\t'.repeat(kColumns - 1);
 const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
 
 // A cell shows its whole value as a tooltip: the columns are narrow.
-const cellHtml = (cell) => (cell === '' ? '<td></td>' : `<td title="${escape(cell)}">${escape(cell)}</td>`);
+const cellHtml = (cell) =>
+  (cell === '' ? '<td></td>' : `<td title="${escape(cell)}">${escape(cell)}</td>`);
 
 export class StepGrid {
   constructor(view) {
