@@ -35,7 +35,8 @@ function positionsText({velocity, accel, friction}) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const verdict = (ms, goal) => `${ms.toFixed(1)} ms (goal ${goal} ms: ${(ms / goal).toFixed(2)} x goal)`;
+const verdict = (ms, goal) =>
+  `${ms.toFixed(1)} ms (goal ${goal} ms: ${(ms / goal).toFixed(2)} x goal)`;
 
 const {browser, close} = await launchBrowser();
 try {
@@ -45,7 +46,8 @@ try {
     const page = await browser.newPage();
     await page.goto(pageUrl);
     await page.waitForSelector('body[data-ready]');
-    ready.push(await page.evaluate(() => performance.getEntriesByName('kestrum-ready')[0].startTime));
+    ready.push(await page.evaluate(() =>
+      performance.getEntriesByName('kestrum-ready')[0].startTime));
     await page.close();
   }
   console.log(`page ready from disk, median of ${loads}: ${verdict(median(ready), kReadyGoalMs)}`);
@@ -74,7 +76,8 @@ try {
       }
       return {command, drawn};
     }, positionsText(motion), motion.item, runs);
-    console.log(`Calculate, Best fit, ${kPositions} positions, ${motion.name}, median of ${runs}: ` +
+    console.log(`Calculate, Best fit, ${kPositions} positions, ${motion.name}, ` +
+                `median of ${runs}: ` +
                 `${verdict(median(times.command), kCalculateGoalMs)}; drawn after ` +
                 `${median(times.drawn).toFixed(1)} ms`);
   }

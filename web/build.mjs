@@ -59,4 +59,5 @@ html = inline(html, '<link rel="stylesheet" href="style.css">', `<style>\n${css}
 html = inline(html, '<script type="module" src="main.js"></script>',
               `<script type="module">${scriptText(bundle.outputFiles[0].text)}</script>`);
 await writeFile(join(output, 'kestrum.html'), html);
-console.log(`wrote ${site}/ and ${join(output, 'kestrum.html')} (${Math.round(html.length / 1024)} KiB)`);
+const kib = Math.round(html.length / 1024);
+console.log(`wrote ${site}/ and ${join(output, 'kestrum.html')} (${kib} KiB)`);

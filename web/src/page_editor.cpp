@@ -10,6 +10,8 @@ void PageEditor::Take(std::string memo, int32_t move_type) {
 }
 
 // A text read from a file may hold NULs; the memo shows it up to the first.
-void PageEditor::SetMemoText(const std::string& text) { view_.memo = text.substr(0, text.find('\0')); }
+void PageEditor::SetMemoText(const std::string& text) {
+  view_.memo = text.substr(0, text.find('\0'));
+}
 
 }  // namespace kestrum::web

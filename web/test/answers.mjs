@@ -30,8 +30,10 @@ function splitBlocks(output, count) {
 function shownOf(table, code) {
   if (table === '') return '';
   const [head, rows] = table.split('\nPos\tVel\tAccel\tMoment\tMul\n');
-  const values = Object.fromEntries(head.split('\n').filter(Boolean).map((line) => line.split('\t')));
-  return [values.velocity, values.friction, values.accel, values.deviation, code, rows].join('\x01');
+  const values = Object.fromEntries(
+    head.split('\n').filter(Boolean).map((line) => line.split('\t')));
+  return [values.velocity, values.friction, values.accel, values.deviation, code, rows]
+    .join('\x01');
 }
 
 // Runs in node or, as its source, in the page: nothing from outside its
@@ -67,7 +69,8 @@ export async function moduleAnswers(kestrum, texts, request, hashed) {
 export function moduleSvgs(kestrum, texts, request) {
   return texts.map((text) => {
     const view = kestrum.fit(text, {...request, plot: true});
-    return {shown: view.svg, printed: kestrum.commandLineOutput(text, {...request, plot: true}).svg};
+    const printed = kestrum.commandLineOutput(text, {...request, plot: true});
+    return {shown: view.svg, printed: printed.svg};
   });
 }
 
@@ -145,7 +148,9 @@ export function compareAnswers(expected, actual, sets) {
     expected[s].forEach((want, i) => {
       for (const kind of ['shown', 'code', 'table', 'json']) {
         ++total;
-        if (want[kind] !== actual[s][i][kind]) differing.push(`${JSON.stringify(set)} text ${i} ${kind}`);
+        if (want[kind] !== actual[s][i][kind]) {
+          differing.push(`${JSON.stringify(set)} text ${i} ${kind}`);
+        }
       }
     });
   });

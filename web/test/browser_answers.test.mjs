@@ -33,7 +33,8 @@ test('the page answers as kestrum-cli does', async (t) => {
 
   const same = total - differing.length + 2 * svgs.length - svgDiffering;
   const all = total + 2 * svgs.length;
-  t.diagnostic(`identical in the page: ${same} of ${all} outputs (${(100 * same / all).toFixed(2)}%)`);
+  const share = (100 * same / all).toFixed(2);
+  t.diagnostic(`identical in the page: ${same} of ${all} outputs (${share}%)`);
   assert.deepEqual(differing.slice(0, 5), [], `${differing.length} outputs differ`);
   assert.equal(svgDiffering, 0, 'pictures differ');
 });

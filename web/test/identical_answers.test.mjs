@@ -13,7 +13,9 @@ test('the module answers as kestrum-cli does', async (t) => {
   const texts = storedTexts(kestrum, cli.document);
   assert.equal(texts.length, kCorpusSize);
   const answers = [];
-  for (const request of cli.requests) answers.push(await moduleAnswers(kestrum, texts, request, false));
+  for (const request of cli.requests) {
+    answers.push(await moduleAnswers(kestrum, texts, request, false));
+  }
   const {total, differing} = compareAnswers(cli.answers, answers, cli.sets);
 
   const svgs = moduleSvgs(kestrum, cli.svgTexts, cli.svgRequest);

@@ -16,8 +16,9 @@ export class PageSession {
     ({browser: session.browser, close: session.closeBrowser} = await launchBrowser());
     session.downloads = await mkdtemp(join(tmpdir(), 'kestrum-downloads-'));
     session.cdp = await session.browser.target().createCDPSession();
-    await session.cdp.send('Browser.setDownloadBehavior',
-                           {behavior: 'allow', downloadPath: session.downloads, eventsEnabled: true});
+    await session.cdp.send('Browser.setDownloadBehavior', {
+      behavior: 'allow', downloadPath: session.downloads, eventsEnabled: true,
+    });
     return session;
   }
 

@@ -40,7 +40,8 @@ async function cliFit(text, options) {
 }
 
 const chooseMove = (move) => session.page.click(`input[name=move-type][value="${move}"]`);
-const checkedMove = () => session.page.$eval('input[name=move-type]:checked', (radio) => radio.value);
+const checkedMove = () =>
+  session.page.$eval('input[name=move-type]:checked', (radio) => radio.value);
 
 test('Calculate shows the values and the step table, and too few positions say so', async () => {
   const page = await session.fresh();
@@ -207,7 +208,7 @@ test('Open with unsaved changes asks first; Cancel keeps everything', async () =
   assert.equal(await session.value('#data-memo'), 'typed');
 });
 
-test('View mugen code shows the code, copies it, and shows the boxes\' texts after too few', async () => {
+test('View mugen code shows and copies the code, after too few the boxes\' texts', async () => {
   const page = await session.fresh();
   const client = await page.createCDPSession();
   await client.send('Browser.grantPermissions', {
@@ -222,8 +223,10 @@ test('View mugen code shows the code, copies it, and shows the boxes\' texts aft
   assert.equal(await session.value('#code-memo'), code.replace(/\r\n/g, '\n'));
   await session.screenshot('code', '#code-window');
   await page.click('#copy-code-button');
-  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('[State InitVel]'));
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), code.replace(/\r\n/g, '\n'));
+  await page.waitForFunction(async () =>
+    (await navigator.clipboard.readText()).includes('[State InitVel]'));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+               code.replace(/\r\n/g, '\n'));
   await page.click('#code-window .close-button');
 
   // Ctrl+C in the grid copies the table for a spreadsheet.
