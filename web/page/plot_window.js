@@ -36,8 +36,10 @@ export class PlotWindow {
     return this.window.open;
   }
 
+  // Below the main window where the page is narrow, so brought into view.
   show() {
     if (!this.isShown) this.window.show();
+    this.window.scrollIntoView({block: 'nearest'});
     this.saveButton.focus();
   }
 

@@ -31,7 +31,6 @@ EMSCRIPTEN_BINDINGS(kestrum) {
       .field("plot", &FitRequest::plot);
   value_object<FitView>("FitView")
       .field("enough", &FitView::enough)
-      .field("moveType", &FitView::move_type)
       .field("velocity", &FitView::velocity)
       .field("friction", &FitView::friction)
       .field("accel", &FitView::accel)

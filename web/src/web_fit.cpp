@@ -93,7 +93,6 @@ FitView ViewOf(const std::string& text, const FitRequest& request) {
       FitOf(std::span<const Step>(positions), request, separator);
   if (!result) return {};
   FitView view{.enough = true,
-               .move_type = result->move,
                .velocity = result->shown.velocity,
                .friction = result->shown.friction,
                .accel = result->shown.accel,

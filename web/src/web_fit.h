@@ -10,7 +10,7 @@
 namespace kestrum::web {
 
 struct FitRequest {
-  MoveType move_type = kFrictioned;  // the item chosen; any other value fits as constant
+  MoveType move_type = kFrictioned;  // the item chosen; values other than 0 and 1 fit as constant
   bool closest_move = false;         // the move type whose replay lands closest instead
   std::string axis = "X";
   bool best_fit = false;
@@ -24,7 +24,6 @@ struct FitRequest {
 // code, which always has ".".
 struct FitView {
   bool enough = false;  // false: "more data needed for this kind of move", nothing else set
-  MoveType move_type = kFrictioned;
   std::string velocity;
   std::string friction;
   std::string accel;
