@@ -7,6 +7,10 @@ import {download} from './downloads.js';
 
 const byId = (id) => document.getElementById(id);
 
+// The module's memory holds a file a few times over while it is read, and
+// has 2 GiB in all; a larger file is refused like a damaged one.
+const kLargestFile = 256 * 1024 * 1024;
+
 export class FileCommands {
   constructor(mainWindow) {
     this.main = mainWindow;
@@ -31,8 +35,8 @@ export class FileCommands {
 
   // The window is not stored first: unsaved edits of the shown subfile go.
   async openFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (!this.main.doc.open(nameBytes(file.name), bytes)) {
+    if (file.size > kLargestFile ||
+        !this.main.doc.open(nameBytes(file.name), new Uint8Array(await file.arrayBuffer()))) {
       await this.main.dialogs.showMessage("Can't open file");
       return;
     }
