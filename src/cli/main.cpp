@@ -1,22 +1,3 @@
-#include <exception>
+#include "cli/process_main.h"
 
-#include "cli/command_line.h"
-#include "cli/console.h"
-#include "cli/exit_status.h"
-#include "files/process_signals.h"
-#include "cli/standard_output.h"
-#include "files/process_signals.h"
-
-int main(int argc, char** argv) {
-  kestrum::IgnoreFileSizeSignal();
-  kestrum::RemoveTemporaryOnSignals();
-  kestrum::cli::BufferStandardOutput();
-  int status = kestrum::cli::kExitFailure;
-  try {
-    status = kestrum::cli::RunCommandLine(argc, argv);
-  } catch (const std::exception& error) {
-    // Out of memory on a huge input, for one: a message, not an abort.
-    kestrum::cli::Complain(error.what());
-  }
-  return kestrum::cli::CloseStandardOutput(status);
-}
+int main(int argc, char** argv) { return kestrum::cli::ProcessMain(argc, argv); }

@@ -6,6 +6,7 @@
 #include "cli/messages.h"
 #include "cli/text_lines.h"
 #include "files/safe_file.h"
+#include "files/utf8_path.h"
 #include "document/adp_codec.h"
 
 namespace kestrum::cli {
@@ -14,7 +15,7 @@ namespace {
 // A dangling symbolic link counts: saving would write through it.
 bool Exists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return std::filesystem::exists(std::filesystem::symlink_status(Utf8Path(path), error));
 }
 
 // As the window stores its memo: lines separated by CR LF.

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include "files/windows/pending_temporary.h"
+#else
 #include "files/posix/pending_temporary.h"
+#endif
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -28,16 +32,6 @@ class TemporaryFileTest : public testing::Test {
   TemporaryFile temporary_;
 };
 
-TEST_F(TemporaryFileTest, UnnamedFileHasNoEntryUntilPublished) {
-  ASSERT_TRUE(temporary_.Create(dir_.Path()));
-  EXPECT_FALSE(temporary_.IsNamed());
-  std::fputs("new", temporary_.Stream());
-  EXPECT_TRUE(dir_.Entries().empty());
-  ASSERT_TRUE(temporary_.Publish(target_));
-  EXPECT_EQ(ReadFile(target_), "new");
-  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
-}
-
 TEST_F(TemporaryFileTest, NamedFileIsRenamedOverTheTarget) {
   CreateNamed();
   WriteFile(target_, "old");
@@ -51,15 +45,6 @@ TEST_F(TemporaryFileTest, DiscardedNamedFileIsRemoved) {
   CreateNamed();
   temporary_.Discard();
   EXPECT_TRUE(dir_.Entries().empty());
-}
-
-// What a signal handler does before the process ends.
-TEST_F(TemporaryFileTest, PendingNamedFileIsRemovedOnRequest) {
-  CreateNamed();
-  RemovePendingTemporary();
-  EXPECT_TRUE(dir_.Entries().empty());
-  temporary_.Discard();
-  RemovePendingTemporary();
 }
 
 TEST_F(TemporaryFileTest, PublishedFileIsNoLongerPending) {

@@ -1,0 +1,27 @@
+#include "cli/process_main.h"
+
+#include <exception>
+
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/exit_status.h"
+#include "cli/standard_output.h"
+#include "files/process_signals.h"
+
+namespace kestrum::cli {
+
+int ProcessMain(int argc, char** argv) {
+  IgnoreFileSizeSignal();
+  RemoveTemporaryOnSignals();
+  BufferStandardOutput();
+  int status = kExitFailure;
+  try {
+    status = RunCommandLine(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory on a huge input, for one: a message, not an abort.
+    Complain(error.what());
+  }
+  return CloseStandardOutput(status);
+}
+
+}  // namespace kestrum::cli

@@ -1,0 +1,138 @@
+#include "files/temporary_file.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <array>
+#include <random>
+
+#include "files/windows/path_parts.h"
+#include "files/windows/pending_temporary.h"
+#include "files/windows/utf16.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+// Another program may hold the target for a moment without letting it be
+// replaced: a virus scanner, a search indexer, a backup tool, the engine
+// reading it. Waited for 1.6 s in all before the save gives up.
+constexpr std::array<DWORD, 7> kRetryDelaysMs = {10, 20, 50, 100, 200, 400, 800};
+
+std::string FolderPrefix(const std::string& folder) {
+  return folder.empty() || EndsFolder(folder.back()) ? folder : folder + "/";
+}
+
+std::string UniqueName(const std::string& folder) {
+  static std::random_device random;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+  return folder + ".kestrum-save-" + suffix;
+}
+
+bool HeldByAnotherProgram(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+         error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// ReplaceFileW gives the new file the old one's attributes, security and
+// alternate streams; a target that is gone by now is simply renamed onto.
+bool MoveOver(const std::wstring& from, const std::wstring& to) {
+  if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr)) {
+      return true;
+    }
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+  }
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+HANDLE HandleOf(std::FILE* stream) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+}
+
+}  // namespace
+
+TemporaryFile::~TemporaryFile() { Discard(); }
+
+// Windows has no unnamed files.
+bool TemporaryFile::Create(const std::string& folder) { return CreateNamed(folder); }
+
+// Delete sharing lets the console control handler remove the file while it
+// is still open.
+bool TemporaryFile::CreateNamed(const std::string& folder) {
+  if (stream_ != nullptr) return false;
+  folder_ = FolderPrefix(folder);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = UniqueName(folder_);
+    const std::wstring wide = Utf16FromUtf8(name);
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
+    {
+      const ConsoleEventsHeld held;
+      handle = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                           nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      error = GetLastError();
+      if (handle != INVALID_HANDLE_VALUE) {
+        name_ = name;
+        HoldPendingTemporary(wide);
+      }
+    }
+    if (handle != INVALID_HANDLE_VALUE) {
+      const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+      if (fd < 0) CloseHandle(handle);
+      return Open(fd);
+    }
+    if (error != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
+}
+
+bool TemporaryFile::Open(int fd) {
+  stream_ = fd < 0 ? nullptr : _fdopen(fd, "wb");
+  if (stream_ != nullptr) return true;
+  if (fd >= 0) _close(fd);
+  Discard();
+  return false;
+}
+
+bool TemporaryFile::Publish(const std::string& target) {
+  if (stream_ == nullptr) return false;
+  bool ok = std::fflush(stream_) == 0 && FlushFileBuffers(HandleOf(stream_));
+  ok = std::fclose(stream_) == 0 && ok;
+  stream_ = nullptr;
+  const std::wstring from = Utf16FromUtf8(name_);
+  const std::wstring to = Utf16FromUtf8(target);
+  for (std::size_t attempt = 0; ok && !to.empty(); ++attempt) {
+    DWORD error = 0;
+    {
+      const ConsoleEventsHeld held;
+      if (MoveOver(from, to)) {
+        name_.clear();
+        ReleasePendingTemporary();
+        return true;
+      }
+      error = GetLastError();
+    }
+    if (attempt == kRetryDelaysMs.size() || !HeldByAnotherProgram(error)) break;
+    Sleep(kRetryDelaysMs[attempt]);
+  }
+  Discard();
+  return false;
+}
+
+void TemporaryFile::Discard() {
+  if (stream_ != nullptr) std::fclose(stream_);
+  stream_ = nullptr;
+  if (IsNamed()) {
+    const ConsoleEventsHeld held;
+    DeleteFileW(Utf16FromUtf8(name_).c_str());
+    ReleasePendingTemporary();
+    name_.clear();
+  }
+}
+
+}  // namespace kestrum
