@@ -14,6 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# ctest and the test discovery start every Windows program through wine.
+# ctest and the test discovery start every Windows program through wine, in
+# a wine prefix of the build tree's own (made on first use, in about 10 s).
 find_program(KESTRUM_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${KESTRUM_WINE})
+set(KESTRUM_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${KESTRUM_WINE_PREFIX} WINEDEBUG=-all ${KESTRUM_WINE})

@@ -23,6 +23,16 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${host_headers})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${host_headers})
 
+# The tests are listed by running them under wine as they are built, each
+# within seconds; making the wine prefix takes longer, so it is made here.
+if(KESTRUM_TESTS AND KESTRUM_WINE_PREFIX AND NOT EXISTS ${KESTRUM_WINE_PREFIX}/system.reg)
+  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+                  RESULT_VARIABLE wineboot_status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT wineboot_status EQUAL 0)
+    message(FATAL_ERROR "wine could not make its prefix: ${CMAKE_CROSSCOMPILING_EMULATOR}")
+  endif()
+endif()
+
 # GoogleTest built for Windows from Debian's sources; it names its targets
 # GTest::gtest and GTest::gtest_main as the package does.
 if(KESTRUM_TESTS)

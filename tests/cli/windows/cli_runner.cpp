@@ -9,6 +9,8 @@
 namespace kestrum::cli_test {
 namespace {
 
+constexpr int kStartAttempts = 3;
+
 // Quoted as the C runtime splits a command line back into arguments:
 // backslashes are doubled only before a quote.
 void AppendQuoted(std::wstring& line, const std::wstring& arg) {
@@ -87,10 +89,15 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
   startup.hStdOutput = out.get();
   startup.hStdError = err.get();
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &process)) {
-    return {};
+  // Under load wine now and then fails to start a process with an internal
+  // error; the next try starts it.
+  bool started = false;
+  for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+    started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &process) != 0;
+    if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
   }
+  if (!started) return {"", "CreateProcessW failed with error " + std::to_string(GetLastError()), -1};
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
