@@ -26,8 +26,8 @@ struct Motion {
 
 // A slide that slows over the whole run, a jump, a walk.
 Motion MotionOf(MoveType move) {
-  if (move == kFrictioned) return {14.118f, 0, 0.998f};
-  if (move == kAccelerated) return {-8.84f, 0.44f, 1};
+  if (move == MoveType::kFrictioned) return {14.118f, 0, 0.998f};
+  if (move == MoveType::kAccelerated) return {-8.84f, 0.44f, 1};
   return {3.7f, 0, 1};
 }
 
@@ -49,11 +49,11 @@ std::vector<int32_t> TruncatedPositions(MoveType move, int count) {
 void BM_BestFit(benchmark::State& state) {
   const auto move = static_cast<MoveType>(state.range(0));
   const std::vector<int32_t> whole = TruncatedPositions(move, static_cast<int>(state.range(1)));
-  const std::vector<double> positions(whole.begin(), whole.end());
+  const Positions positions{PositionReading::kWholePixels, {whole.begin(), whole.end()}, false};
   BestFitResult best;
   for (auto _ : state) {
-    const std::optional<MotionFit> classic = FitMotion(whole, move);
-    best = BestFit(positions, move, {classic->velocity, classic->accel, classic->friction});
+    const std::optional<MotionFit> classic = FitMotion(positions, move);
+    best = BestFit(positions.values, move, classic->values);
     benchmark::DoNotOptimize(best);
   }
   state.SetLabel(MoveTypeName(move));
@@ -61,7 +61,9 @@ void BM_BestFit(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BestFit)
-    ->ArgsProduct({{kConstant, kAccelerated, kFrictioned}, {60, 1250}})
+    ->ArgsProduct({{static_cast<int>(MoveType::kConstant), static_cast<int>(MoveType::kAccelerated),
+                    static_cast<int>(MoveType::kFrictioned)},
+                   {60, 1250}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -70,10 +72,11 @@ BENCHMARK(BM_BestFit)
 int main(int argc, char** argv) {
   return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
     for (const kestrum::MoveType move :
-         {kestrum::kConstant, kestrum::kAccelerated, kestrum::kFrictioned}) {
+         {kestrum::MoveType::kConstant, kestrum::MoveType::kAccelerated,
+          kestrum::MoveType::kFrictioned}) {
       for (const auto& [count, goal] : {std::pair{60, 1000}, std::pair{1250, 20000}}) {
         const std::string name =
-            "BM_BestFit/" + std::to_string(move) + "/" + std::to_string(count);
+            "BM_BestFit/" + std::to_string(static_cast<int>(move)) + "/" + std::to_string(count);
         if (!reporter.Has(name)) continue;
         std::cout << kestrum::MoveTypeName(move) << ", " << count
                   << " positions: " << reporter.Time(name) << " us (goal: under " << goal

@@ -22,19 +22,6 @@ namespace {
 constexpr int SubfileCount = 100000;
 constexpr std::size_t TextSize = 99;  // 100 bytes with the NUL
 
-class NoEditor : public SubfileEditor {
- public:
-  std::string MemoText() const override { return {}; }
-  void SetMemoText(const std::string&) override {}
-  int32_t MoveTypeItem() const override { return 0; }
-  void SetMoveTypeItem(int32_t) override {}
-  void SetNextEnabled(bool) override {}
-  void SetPreviousEnabled(bool) override {}
-  void SetAddNewEnabled(bool) override {}
-  void SetSubfileNumber(const std::string&) override {}
-  void SetDocumentName(const std::string&) override {}
-};
-
 std::vector<Subfile> LargeDocument() {
   std::vector<Subfile> subfiles(SubfileCount);
   for (int i = 0; i < SubfileCount; ++i) {
@@ -43,7 +30,7 @@ std::vector<Subfile> LargeDocument() {
       text += std::to_string(i + step * step) + "\r\n";
     }
     text.resize(TextSize);
-    subfiles[i] = {static_cast<int32_t>(TextSize + 1), i % 3, i, text};
+    subfiles[i] = {static_cast<int32_t>(TextSize + 1), StoredMoveType(i % 3), i, text};
   }
   return subfiles;
 }
@@ -140,10 +127,9 @@ void BM_ReadPlain(benchmark::State& state) {
 }
 
 void BM_AddNew100k(benchmark::State& state) {
-  NoEditor editor;
   for (auto _ : state) {
     Document document;
-    for (int i = 0; i < SubfileCount; ++i) document.AddNew(editor);
+    for (int i = 0; i < SubfileCount; ++i) document.AddNew({});
     benchmark::DoNotOptimize(document.Subfiles().data());
   }
 }

@@ -2,33 +2,37 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <iostream>
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "cli/number_argument.h"
-#include "cli/standard_output.h"
+#include "cli/console.h"
 #include "kestrum/version.h"
 
 namespace kestrum::cli {
 namespace {
 
-const std::vector<std::string> kMoveNames = {"frictioned", "accelerated", "constant"};
+template <std::size_t kCount>
+std::vector<std::string> Names(const std::array<std::string_view, kCount>& names) {
+  return {names.begin(), names.end()};
+}
 
 MoveType MoveFromName(const std::string& name) {
-  return ParseMoveType(name).value_or(kFrictioned);
+  return ParseMoveType(name).value_or(MoveType::kFrictioned);
 }
 
 CLI::App* AddFit(CLI::App& app, FitArgs& args) {
   CLI::App* fit =
       app.add_subcommand("fit", "Fit a data text, or subfiles of a document, and print the result");
-  std::vector<std::string> moves = kMoveNames;
+  std::vector<std::string> moves = Names(kMoveTypeNames);
   moves.push_back("auto");
   fit->add_option_function<std::string>(
          "--move",
          [&args](const std::string& name) {
-           args.move = name == "auto" ? MoveChoice{true, kFrictioned}
+           args.move = name == "auto" ? MoveChoice{true, MoveType::kFrictioned}
                                       : MoveChoice{false, MoveFromName(name)};
            args.output.name_move = name == "auto";
          },
@@ -42,9 +46,10 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          },
          "classic averages the steps; best finds the values whose replay lands closest "
          "(default classic)")
-      ->check(CLI::IsMember({"classic", "best"}));
-  fit->add_flag("--decimals", args.options.decimal_positions,
-                "Value each position by its whole decimal text, not its integer part");
+      ->check(CLI::IsMember(Names(kFitMethodNames)));
+  fit->add_flag_callback(
+      "--decimals", [&args] { args.reading = PositionReading::kDecimals; },
+      "Value each position by its whole decimal text, not its integer part");
   fit->add_option_function<std::string>(
          "--trigger",
          [&args](const std::string& name) {
@@ -52,7 +57,7 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          },
          "Trigger of the initial velocity: animelemtime writes !animelemtime(0), time writes "
          "Time = 0 (default animelemtime)")
-      ->check(CLI::IsMember({"animelemtime", "time"}));
+      ->check(CLI::IsMember(Names(kInitTriggerNames)));
   fit->add_option("--axis", args.output.axis, "Axis letter of the code")
       ->check(CLI::IsMember({"X", "Y"}))
       ->capture_default_str();
@@ -96,7 +101,7 @@ CLI::App* AddNew(CLI::App& app, NewArgs& args) {
       ->add_option_function<std::string>(
           "--move", [&args](const std::string& name) { args.move = MoveFromName(name); },
           "Move type stored in every subfile (default frictioned)")
-      ->check(CLI::IsMember(kMoveNames));
+      ->check(CLI::IsMember(Names(kMoveTypeNames)));
   create->add_flag("--force", args.force, "Replace an existing document");
   create->add_option("TEXTFILE", args.text_files,
                      "Data texts; none gives the document of a new window");
@@ -126,7 +131,7 @@ int RunCommandLine(int argc, char** argv) {
     std::ostringstream out;
     // CLI11 gives each kind of usage error its own status; ours is 2.
     const int status = app.exit(error, out, std::cerr);
-    WriteStandardOutput(out.str());
+    Print(out.str());
     return status == 0 ? kExitOk : kExitFailure;
   }
   if (fit->parsed()) return RunFit(fit_args);

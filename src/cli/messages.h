@@ -1,4 +1,4 @@
-// The fixed texts of the command-line companion.
+// The fixed texts and the exit statuses of the command-line companion.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +6,11 @@
 #include <string_view>
 
 namespace kestrum::cli {
+
+// The exit statuses outside tools rely on.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitMoreData = 1;  // a data set had too few positions
+inline constexpr int kExitFailure = 2;   // usage error, unreadable or damaged file, failed save
 
 inline constexpr std::string_view kMoreDataNeeded = "more data needed for this kind of move";
 inline constexpr std::string_view kCantOpenFile = "Can't open file: ";

@@ -2,7 +2,6 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
-#include "cli/exit_status.h"
 #include "cli/messages.h"
 #include "cli/text_lines.h"
 #include "files/safe_file.h"

@@ -4,8 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/exit_status.h"
-#include "cli/standard_output.h"
+#include "cli/messages.h"
 #include "files/process_signals.h"
 
 namespace kestrum::cli {

@@ -31,7 +31,7 @@ std::string EncodeAdp(std::span<const Subfile> subfiles) {
   out.append(adp::kFillerSize, adp::kFillerByte);
   for (const Subfile& record : subfiles) {
     AppendInt32(out, record.index);
-    AppendInt32(out, record.move_type);
+    AppendInt32(out, record.move_type.Value());
     // Taken from the text, which a record always holds whole, so the file
     // stays readable whatever its length field says.
     AppendInt32(out, static_cast<int32_t>(record.text.size() + 1));
@@ -49,7 +49,7 @@ std::optional<std::vector<Subfile>> DecodeAdp(std::string_view bytes) {
   std::vector<Subfile> subfiles;
   subfiles.reserve(static_cast<std::size_t>(count));
   ForEachAdpRecord(bytes, [&subfiles](const AdpRecordView& record) {
-    subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), record.move_type,
+    subfiles.push_back({static_cast<int32_t>(record.text.size() + 1), StoredMoveType(record.move_type),
                         record.index, std::string(record.text)});
   });
   return subfiles;

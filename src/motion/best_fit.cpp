@@ -47,12 +47,12 @@ std::array<std::vector<double>, 2> StepBasis(std::size_t count) {
 
 // The minimax values in double for the move, rounded to float.
 BestFitResult MinimaxValues(std::span<const double> offsets, MoveType move, const FitValues& start) {
-  if (move == kFrictioned) {
+  if (move == MoveType::kFrictioned) {
     const FrictionFit fit = FitFriction(offsets, start.friction);
     return {static_cast<float>(fit.velocity), 0, static_cast<float>(fit.friction), 0};
   }
   const std::array<std::vector<double>, 2> basis = StepBasis(offsets.size());
-  if (move == kAccelerated) {
+  if (move == MoveType::kAccelerated) {
     const MinimaxFit fit = FitMinimax(offsets, basis[0], basis[1]);
     return {static_cast<float>(fit.coefficients[0]), static_cast<float>(fit.coefficients[1]), 1, 0};
   }
@@ -63,10 +63,10 @@ BestFitResult MinimaxValues(std::span<const double> offsets, MoveType move, cons
 // of step k in place, for steps spread over the motion.
 std::vector<double> ValleySlopes(MoveType move, const BestFitResult& fit, std::size_t steps) {
   std::vector<double> slopes;
-  if (move != kAccelerated && move != kFrictioned) return slopes;
+  if (move != MoveType::kAccelerated && move != MoveType::kFrictioned) return slopes;
   for (const std::size_t k : {steps / 4, steps / 2, steps * 3 / 4, steps}) {
     if (k == 0) continue;
-    if (move == kAccelerated) {
+    if (move == MoveType::kAccelerated) {
       slopes.push_back((static_cast<double>(k) + 1) / 2);
       continue;
     }
@@ -89,15 +89,15 @@ std::span<const FitValue> FreeValues(MoveType move) {
                                                              &BestFitResult::friction};
   static constexpr std::array<FitValue, 2> kAcceleratedValues{&BestFitResult::velocity,
                                                               &BestFitResult::accel};
-  if (move == kFrictioned) return kFrictionedValues;
-  if (move == kAccelerated) return kAcceleratedValues;
+  if (move == MoveType::kFrictioned) return kFrictionedValues;
+  if (move == MoveType::kAccelerated) return kAcceleratedValues;
   return std::span(kAcceleratedValues).first(1);
 }
 
 // The start with the values the move does not fit set to their neutral ones.
 BestFitResult StartOfMove(std::span<const double> positions, MoveType move, const FitValues& start) {
-  BestFitResult fit{start.velocity, move == kAccelerated ? start.accel : 0,
-                    move == kFrictioned ? start.friction : 1, 0};
+  BestFitResult fit{start.velocity, move == MoveType::kAccelerated ? start.accel : 0,
+                    move == MoveType::kFrictioned ? start.friction : 1, 0};
   fit.deviation = FitDeviation(positions, fit);
   return fit;
 }

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <utility>
-#include <vector>
 
 #include "motion/best_fit.h"
-#include "text/real_format.h"
 #include "motion/replay.h"
 #include "motion/state_code.h"
+#include "text/real_format.h"
 
 namespace kestrum {
 namespace {
@@ -18,42 +17,10 @@ FitTexts Describe(const FitValues& values, char separator) {
           FormatReal(values.friction, separator)};
 }
 
-std::vector<double> AsReals(std::span<const int32_t> positions) {
-  return {positions.begin(), positions.end()};
-}
-
-std::span<const double> AsReals(std::span<const double> positions) { return positions; }
-
 // The classic values are the start, so the best fit is never further off.
-FitValues BestValues(std::span<const double> positions, MoveType move, const FitValues& classic) {
-  const BestFitResult best = BestFit(positions, move, classic);
+FitValues BestValues(const Positions& positions, MoveType move, const FitValues& classic) {
+  const BestFitResult best = BestFit(positions.values, move, classic);
   return {best.velocity, best.accel, best.friction};
-}
-
-template <typename Step>
-std::optional<BasicFitResult<Step>> Fit(std::span<const Step> positions, MoveType move,
-                                        std::string_view axis, char separator,
-                                        const FitOptions& options) {
-  std::optional<BasicMotionFit<Step>> fit = FitMotion(positions, move);
-  if (!fit) return std::nullopt;
-  BasicFitResult<Step> result;
-  result.move = move;
-  result.method = options.method;
-  result.values = {fit->velocity, fit->accel, fit->friction};
-  if (options.method == FitMethod::kBest) {
-    const auto reals = AsReals(positions);
-    result.values = BestValues(reals, move, result.values);
-  }
-  const FitValues& values = result.values;
-  result.deviation = ReplayDeviation(positions, values.velocity, values.accel, values.friction);
-  result.shown = Describe(values, separator);
-  // The code's texts are the shown ones, unless they have another separator.
-  const std::optional<FitTexts> with_point =
-      separator == '.' ? std::nullopt : std::optional(Describe(values, '.'));
-  const FitTexts& plain = with_point ? *with_point : result.shown;
-  result.code = BuildStateCode(axis, plain.velocity, plain.accel, plain.friction, options.trigger);
-  result.fit = std::move(*fit);
-  return result;
 }
 
 // Every infinite or undefined deviation is equally far off.
@@ -61,14 +28,38 @@ float Distance(float deviation) {
   return std::isnan(deviation) ? std::numeric_limits<float>::infinity() : deviation;
 }
 
+}  // namespace
+
+std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveType move,
+                                        std::string_view axis, char separator,
+                                        const FitOptions& options) {
+  std::optional<MotionFit> classic = FitMotion(positions, move);
+  if (!classic) return std::nullopt;
+  FitResult result;
+  result.move = move;
+  result.method = options.method;
+  result.chosen = classic->values;
+  if (options.method == FitMethod::kBest) {
+    result.chosen = BestValues(positions, move.FittedType(), result.chosen);
+  }
+  result.deviation = ReplayDeviation(positions.values, result.chosen);
+  result.shown = Describe(result.chosen, separator);
+  // The code's texts are the shown ones, unless they have another separator.
+  const std::optional<FitTexts> with_point =
+      separator == '.' ? std::nullopt : std::optional(Describe(result.chosen, '.'));
+  const FitTexts& plain = with_point ? *with_point : result.shown;
+  result.code = BuildStateCode(axis, plain.velocity, plain.accel, plain.friction, options.trigger);
+  result.classic = std::move(*classic);
+  return result;
+}
+
 // Simplest model first, so that on a tie it stays chosen.
-template <typename Step>
-std::optional<BasicFitResult<Step>> FitClosest(std::span<const Step> positions,
-                                               std::string_view axis, char separator,
-                                               const FitOptions& options) {
-  std::optional<BasicFitResult<Step>> closest;
-  for (const MoveType move : {kConstant, kAccelerated, kFrictioned}) {
-    std::optional<BasicFitResult<Step>> result = Fit(positions, move, axis, separator, options);
+std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
+                                                   std::string_view axis, char separator,
+                                                   const FitOptions& options) {
+  std::optional<FitResult> closest;
+  for (const MoveType move : {MoveType::kConstant, MoveType::kAccelerated, MoveType::kFrictioned}) {
+    std::optional<FitResult> result = FitAndDescribe(positions, move, axis, separator, options);
     if (result && (!closest || Distance(result->deviation) < Distance(closest->deviation))) {
       closest = std::move(result);
     }
@@ -76,50 +67,14 @@ std::optional<BasicFitResult<Step>> FitClosest(std::span<const Step> positions,
   return closest;
 }
 
-template <typename Step>
-std::optional<MoveType> Choose(std::span<const Step> positions, const FitOptions& options) {
-  const std::optional<BasicFitResult<Step>> closest = FitClosest(positions, "X", '.', options);
+std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options) {
+  const std::optional<FitResult> closest =
+      FitAndDescribeClosestMove(positions, "X", '.', options);
   if (!closest) return std::nullopt;
-  return closest->move;
+  return closest->move.Type();
 }
 
-}  // namespace
-
-std::optional<FitResult> FitAndDescribe(std::span<const int32_t> positions, MoveType move,
-                                        std::string_view axis, char separator,
-                                        const FitOptions& options) {
-  return Fit(positions, move, axis, separator, options);
-}
-
-std::optional<DecimalFitResult> FitAndDescribe(std::span<const double> positions, MoveType move,
-                                               std::string_view axis, char separator,
-                                               const FitOptions& options) {
-  return Fit(positions, move, axis, separator, options);
-}
-
-std::optional<FitResult> FitAndDescribeClosestMove(std::span<const int32_t> positions,
-                                                   std::string_view axis, char separator,
-                                                   const FitOptions& options) {
-  return FitClosest(positions, axis, separator, options);
-}
-
-std::optional<DecimalFitResult> FitAndDescribeClosestMove(std::span<const double> positions,
-                                                          std::string_view axis, char separator,
-                                                          const FitOptions& options) {
-  return FitClosest(positions, axis, separator, options);
-}
-
-std::optional<MoveType> ChooseMoveType(std::span<const int32_t> positions,
-                                       const FitOptions& options) {
-  return Choose(positions, options);
-}
-
-std::optional<MoveType> ChooseMoveType(std::span<const double> positions,
-                                       const FitOptions& options) {
-  return Choose(positions, options);
-}
-
-std::string FitTitle(MoveType move, FitMethod method, float deviation, char separator) {
+std::string FitTitle(StoredMoveType move, FitMethod method, float deviation, char separator) {
   std::string title = MoveTypeName(move);
   title.append(" move, ").append(FitMethodName(method)).append(" fit, deviation ");
   return title.append(FormatReal(deviation, separator));

@@ -33,10 +33,10 @@ std::vector<Value> Extract(const TokenList& list, ReadValue read) {
 
 }  // namespace
 
-std::vector<int32_t> ExtractPositions(const TokenList& list) { return Extract<int32_t>(list, Int); }
-
-std::vector<double> ExtractDecimalPositions(const TokenList& list) {
-  return Extract<double>(list, DecimalPrefix);
+std::vector<double> ExtractPositions(const TokenList& list, PositionReading reading) {
+  if (reading == PositionReading::kDecimals) return Extract<double>(list, DecimalPrefix);
+  const std::vector<int32_t> whole = Extract<int32_t>(list, Int);
+  return {whole.begin(), whole.end()};
 }
 
 }  // namespace kestrum

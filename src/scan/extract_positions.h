@@ -4,16 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "scan/positions.h"
 #include "scan/token_list.h"
 
 namespace kestrum {
 
-// The positions in text order; never more than the list has tokens.
-std::vector<int32_t> ExtractPositions(const TokenList& list);
-
-// The same numbers, each valued by its whole decimal text instead of its
-// integer prefix.
-std::vector<double> ExtractDecimalPositions(const TokenList& list);
+// The positions in text order, valued as the reading says; never more than
+// the list has tokens.
+std::vector<double> ExtractPositions(const TokenList& list, PositionReading reading);
 
 // Decimal integer prefix of s with 32-bit wrap-around.
 int32_t Int(const char* s);

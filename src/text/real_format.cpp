@@ -177,7 +177,14 @@ char* WriteReal(char* out, float value, char separator) {
   return WriteInGeneralFormat(out, value, separator);
 }
 
+// A whole number below 10^15 comes out of the procedure as its own digits
+// in fixed notation; whole positions and their differences are most of the
+// numbers a table or a JSON line holds.
 char* WriteReal(char* out, double value, char separator) {
+  constexpr double kAllDigitsShown = 1e15;
+  if (std::fabs(value) < kAllDigitsShown && value == std::trunc(value)) {
+    return std::to_chars(out, out + kMaxRealChars, static_cast<int64_t>(value)).ptr;
+  }
   return WriteInGeneralFormat(out, value, separator);
 }
 

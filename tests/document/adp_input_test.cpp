@@ -63,7 +63,7 @@ TEST_F(AdpInputTest, SmallestSoundFileIsRead) {
   const ScopedDescriptor fd(OpenToRead(Sparse(AdpHeader(1) + AdpRecord(3, 1, "\0"s), 141)));
   InputFile input = InputFile::Borrowed(fd.get());
   ASSERT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRead);
-  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{1, 1, 3, ""}}));
+  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{1, StoredMoveType(1), 3, ""}}));
 }
 
 // The file grows by a gigabyte at a time once reading has begun, far faster
@@ -86,7 +86,7 @@ TEST_F(AdpInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
   done = true;
   grower.join();
   ASSERT_EQ(result, InputStatus::kRead);
-  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), 2, 0, text}}));
+  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), StoredMoveType(2), 0, text}}));
   EXPECT_EQ(ReadOffset(fd.get()), static_cast<std::int64_t>(bytes.size()));
 }
 

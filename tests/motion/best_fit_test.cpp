@@ -23,37 +23,37 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The classic fit of the positions rounded to whole numbers, as the classic
 // fit of pixel recordings; the neutral values when it has too little data.
 FitValues ClassicStart(const std::vector<double>& positions, MoveType move) {
-  std::vector<int32_t> whole;
-  for (const double p : positions) whole.push_back(static_cast<int32_t>(std::round(p)));
+  Positions whole;
+  for (const double p : positions) whole.values.push_back(std::round(p));
   const std::optional<MotionFit> fit = FitMotion(whole, move);
   if (!fit) return {};
-  return {fit->velocity, fit->accel, fit->friction};
+  return fit->values;
 }
 
 // How far the start is off with the values the move does not fit left neutral;
 // NaN counts as infinitely far.
 double StartDeviation(const std::vector<double>& positions, MoveType move, const FitValues& start) {
   const float deviation =
-      ReplayDeviation(positions, start.velocity, move == kAccelerated ? start.accel : 0,
-                      move == kFrictioned ? start.friction : 1);
+      ReplayDeviation(positions, {start.velocity, move == MoveType::kAccelerated ? start.accel : 0,
+                                  move == MoveType::kFrictioned ? start.friction : 1});
   return std::isnan(deviation) ? kInfinity : deviation;
 }
 
 double TrueDeviation(const std::vector<double>& positions, const EngineMotion& motion) {
-  return ReplayDeviation(positions, motion.velocity, motion.accel, motion.friction);
+  return ReplayDeviation(positions, {motion.velocity, motion.accel, motion.friction});
 }
 
 // Checks what every best fit promises: the move's fixed values, the deviation
 // of the values it returns, and no worse than its start.
 void ExpectSound(const BestFitResult& best, const std::vector<double>& positions, MoveType move,
                  const FitValues& start) {
-  if (move != kAccelerated) {
+  if (move != MoveType::kAccelerated) {
     EXPECT_EQ(best.accel, 0.0f);
   }
-  if (move != kFrictioned) {
+  if (move != MoveType::kFrictioned) {
     EXPECT_EQ(best.friction, 1.0f);
   }
-  const float replayed = ReplayDeviation(positions, best.velocity, best.accel, best.friction);
+  const float replayed = ReplayDeviation(positions, {best.velocity, best.accel, best.friction});
   EXPECT_EQ(best.deviation, std::isnan(replayed) ? kInfinity : replayed);
   EXPECT_LE(best.deviation, StartDeviation(positions, move, start));
 }
@@ -70,13 +70,13 @@ void PrintTo(const KnownMotion& c, std::ostream* out) {
 
 std::vector<KnownMotion> KnownMotionTable() {
   const std::vector<std::pair<std::string, EngineMotion>> motions{
-      {"slide", {kFrictioned, 0, 14.118f, 0, 0.85f, 16}},
-      {"thrown object", {kFrictioned, 0, 5, 0, 0.97f, 30}},
-      {"long slide to the left", {kFrictioned, 120, -18.5f, 0, 0.93f, 80}},
-      {"jump", {kAccelerated, 0, -8.84f, 0.44f, 1, 39}},
-      {"fall", {kAccelerated, -95, 0, 0.55f, 1, 25}},
-      {"walk", {kConstant, 10, 3.7f, 0, 1, 40}},
-      {"walk back", {kConstant, 0, -2.25f, 0, 1, 12}},
+      {"slide", {MoveType::kFrictioned, 0, 14.118f, 0, 0.85f, 16}},
+      {"thrown object", {MoveType::kFrictioned, 0, 5, 0, 0.97f, 30}},
+      {"long slide to the left", {MoveType::kFrictioned, 120, -18.5f, 0, 0.93f, 80}},
+      {"jump", {MoveType::kAccelerated, 0, -8.84f, 0.44f, 1, 39}},
+      {"fall", {MoveType::kAccelerated, -95, 0, 0.55f, 1, 25}},
+      {"walk", {MoveType::kConstant, 10, 3.7f, 0, 1, 40}},
+      {"walk back", {MoveType::kConstant, 0, -2.25f, 0, 1, 12}},
   };
   std::vector<KnownMotion> cases;
   for (const auto& [name, motion] : motions) {
@@ -123,9 +123,9 @@ TEST(BestFit, LandsAsCloseAsTheMakingValuesOnMostEngineMotions) {
 }
 
 TEST(BestFit, LongMotionsOfEveryMove) {
-  for (const EngineMotion& motion : {EngineMotion{kFrictioned, 0, 14.118f, 0, 0.998f, 1249},
-                                     EngineMotion{kAccelerated, 300, -8.84f, 0.0137f, 1, 1249},
-                                     EngineMotion{kConstant, -20, 1.3f, 0, 1, 1249}}) {
+  for (const EngineMotion& motion : {EngineMotion{MoveType::kFrictioned, 0, 14.118f, 0, 0.998f, 1249},
+                                     EngineMotion{MoveType::kAccelerated, 300, -8.84f, 0.0137f, 1, 1249},
+                                     EngineMotion{MoveType::kConstant, -20, 1.3f, 0, 1, 1249}}) {
     const std::vector<double> positions = RecordedPositions(motion, Recording::kTruncated);
     const FitValues classic = ClassicStart(positions, motion.move);
     const BestFitResult best = BestFit(positions, motion.move, classic);
@@ -163,37 +163,37 @@ const std::vector<double> kNearFloatMax{0, 1e38, 2e38, 3e38};
 
 INSTANTIATE_TEST_SUITE_P(
     Motions, EdgeCases,
-    testing::Values(EdgeCase{"no position", {}, kFrictioned, 0},
-                    EdgeCase{"one position", {7}, kAccelerated, 0},
-                    EdgeCase{"two positions", {2, 9}, kConstant, 0},
-                    EdgeCase{"two positions", {2, 9}, kAccelerated, 0},
-                    EdgeCase{"two positions", {2, 9}, kFrictioned, 0},
-                    EdgeCase{"three positions", {0, 4, 7}, kAccelerated, 0},
-                    EdgeCase{"never moves", kStill, kConstant, 0},
-                    EdgeCase{"never moves", kStill, kAccelerated, 0},
-                    EdgeCase{"never moves", kStill, kFrictioned, 0},
-                    EdgeCase{"stops", kStops, kFrictioned, 1.237},
-                    EdgeCase{"stops", kStops, kAccelerated, 1.66},
-                    EdgeCase{"turns back", kTurnsBack, kAccelerated, 0.43},
-                    EdgeCase{"turns back", kTurnsBack, kFrictioned, 4.56},
-                    EdgeCase{"int32 range", kInt32Range, kConstant, 1.34e8},
-                    EdgeCase{"near the float maximum", kNearFloatMax, kConstant, 0},
-                    EdgeCase{"near the float maximum", kNearFloatMax, kAccelerated, 0}));
+    testing::Values(EdgeCase{"no position", {}, MoveType::kFrictioned, 0},
+                    EdgeCase{"one position", {7}, MoveType::kAccelerated, 0},
+                    EdgeCase{"two positions", {2, 9}, MoveType::kConstant, 0},
+                    EdgeCase{"two positions", {2, 9}, MoveType::kAccelerated, 0},
+                    EdgeCase{"two positions", {2, 9}, MoveType::kFrictioned, 0},
+                    EdgeCase{"three positions", {0, 4, 7}, MoveType::kAccelerated, 0},
+                    EdgeCase{"never moves", kStill, MoveType::kConstant, 0},
+                    EdgeCase{"never moves", kStill, MoveType::kAccelerated, 0},
+                    EdgeCase{"never moves", kStill, MoveType::kFrictioned, 0},
+                    EdgeCase{"stops", kStops, MoveType::kFrictioned, 1.237},
+                    EdgeCase{"stops", kStops, MoveType::kAccelerated, 1.66},
+                    EdgeCase{"turns back", kTurnsBack, MoveType::kAccelerated, 0.43},
+                    EdgeCase{"turns back", kTurnsBack, MoveType::kFrictioned, 4.56},
+                    EdgeCase{"int32 range", kInt32Range, MoveType::kConstant, 1.34e8},
+                    EdgeCase{"near the float maximum", kNearFloatMax, MoveType::kConstant, 0},
+                    EdgeCase{"near the float maximum", kNearFloatMax, MoveType::kAccelerated, 0}));
 
 // The classic frictioned fit of 0, 0, 5, 10 has friction 2.5e16 and replays to
 // infinity; a start of NaN replays to NaN.
 TEST(BestFit, StartsThatLeaveTheFloatRange) {
   const std::vector<double> positions{0, 0, 5, 10};
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const FitValues& start : {ClassicStart(positions, kFrictioned), FitValues{nan, nan, nan}}) {
-    const BestFitResult best = BestFit(positions, kFrictioned, start);
-    ExpectSound(best, positions, kFrictioned, start);
+  for (const FitValues& start : {ClassicStart(positions, MoveType::kFrictioned), FitValues{nan, nan, nan}}) {
+    const BestFitResult best = BestFit(positions, MoveType::kFrictioned, start);
+    ExpectSound(best, positions, MoveType::kFrictioned, start);
     EXPECT_LT(best.deviation, 5);
   }
 }
 
 TEST(BestFit, PositionsBeyondTheFloatRangeKeepTheStart) {
-  const BestFitResult best = BestFit(std::vector<double>{0, 1e39, 2e39}, kConstant, {1, 0, 1});
+  const BestFitResult best = BestFit(std::vector<double>{0, 1e39, 2e39}, MoveType::kConstant, {1, 0, 1});
   EXPECT_EQ(best.velocity, 1.0f);
   EXPECT_EQ(best.deviation, kInfinity);
 }

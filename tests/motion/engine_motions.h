@@ -24,7 +24,7 @@ inline std::string RecordingName(Recording recording) {
 }
 
 struct EngineMotion {
-  MoveType move = kConstant;
+  MoveType move = MoveType::kConstant;
   float start = 0;
   float velocity = 0;
   float accel = 0;
@@ -69,17 +69,17 @@ class MotionGenerator {
     const float direction = random_() % 2 == 0 ? 1.0f : -1.0f;
     switch (random_() % 4) {
       case 0:  // slide
-        motion.move = kFrictioned;
+        motion.move = MoveType::kFrictioned;
         motion.velocity = Uniform(10, 20);
         motion.friction = Uniform(0.8, 0.95);
         break;
       case 1:  // thrown object
-        motion.move = kFrictioned;
+        motion.move = MoveType::kFrictioned;
         motion.velocity = Uniform(3, 8);
         motion.friction = Uniform(0.95, 0.99);
         break;
       case 2:  // jump
-        motion.move = kAccelerated;
+        motion.move = MoveType::kAccelerated;
         motion.velocity = Uniform(-10, -5);
         motion.accel = Uniform(0.3, 0.6);
         break;

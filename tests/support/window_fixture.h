@@ -67,7 +67,4 @@ class WindowFixture {
   std::unique_ptr<TextWindow> readme_window_;
 };
 
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-
 }  // namespace kestrum

@@ -83,7 +83,7 @@ class MotionActionsTest : public QObject {
     QFETCH(int, chosen);
     if (best_fit) Action("best_fit_action").trigger();
     SetData(data.toLatin1().constData());
-    MoveTypeGroup().SetItemIndex((chosen + 1) % 3);
+    MoveTypeGroup().Item((chosen + 1) % 3)->click();
     Action("choose_move_type_action").trigger();
     QCOMPARE(MoveTypeGroup().ItemIndex(), chosen);
     QTEST(BoxText("velocity_box"), "velocity");
@@ -95,7 +95,7 @@ class MotionActionsTest : public QObject {
 
   void ChoosingWithTooFewPositionsKeepsTheSelection() {
     SetData("5");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("choose_move_type_action").trigger();
     QCOMPARE(MoveTypeGroup().ItemIndex(), 1);
     QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
@@ -138,7 +138,7 @@ class MotionActionsTest : public QObject {
     SetData(kRecordedSlide);
     Action("plot_action").trigger();
     SetData("0\r\n3\r\n8\r\n15");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
@@ -153,7 +153,7 @@ class MotionActionsTest : public QObject {
   void PlotKeepsTheFractions() {
     Action("decimal_positions_action").trigger();
     SetData("0\r\n2.5\r\n6\r\n10.5");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));

@@ -53,7 +53,7 @@ class SubfileTest : public QObject {
     CheckShown("0", "New File", false, false);
     QCOMPARE(MoveTypeGroup().ItemIndex(), 0);
     QCOMPARE(AxisGroup().ItemIndex(), 0);
-    QCOMPARE(fixture_->Window().windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(fixture_->Window().windowTitle(), ProgramTitle(" : New File"));
   }
 
   void AddNewStoresAndAppends() {

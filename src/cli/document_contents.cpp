@@ -1,6 +1,7 @@
+// list and cat: what a document holds, printed without changing it.
 #include "cli/commands.h"
 #include "cli/console.h"
-#include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "cli/text_lines.h"
 #include "document/adp_records.h"
 #include "text/real_format.h"
@@ -18,7 +19,7 @@ void AppendLine(std::string& out, int32_t number, const AdpRecordView& record) {
   out += '\t';
   AppendInt(out, record.index);
   out += '\t';
-  out.append(MoveTypeName(record.move_type)).append("\t");
+  out.append(MoveTypeName(StoredMoveType(record.move_type))).append("\t");
   // The text's NUL follows it in the bytes.
   AppendInt(out, static_cast<int32_t>(CountPositions(record.text.data())));
   out += '\t';
@@ -42,6 +43,15 @@ int RunList(const ListArgs& args) {
     batch.clear();
   });
   Print(batch);
+  return kExitOk;
+}
+
+int RunCat(const CatArgs& args) {
+  const std::optional<std::vector<Subfile>> subfiles = LoadDocument(args.document);
+  if (!subfiles) return kExitFailure;
+  const Subfile* subfile = SubfileAt(*subfiles, args.subfile, args.document);
+  if (!subfile) return kExitFailure;
+  Print(subfile->text);
   return kExitOk;
 }
 
