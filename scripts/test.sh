@@ -16,14 +16,18 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
 # The Windows programs run under wine, also as the build lists their tests.
-# wine's server and services start once, apart from the tests' output, which
-# they would hold open, and end with this script.
+# wine's server and services are started once, apart from the tests' output,
+# which they would otherwise hold open, and end with this script. A server
+# made persistent before the prefix exists hangs its making.
 windows=$root/build-windows
 export WINEPREFIX=$windows/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true' EXIT
 mkdir -p "$windows"
-wineserver -p
 wine wineboot --init >/dev/null 2>&1 </dev/null
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p
+wine wineboot >/dev/null 2>&1 </dev/null
 "$root/scripts/build.sh" "$windows" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DKESTRUM_GUI=OFF -DKESTRUM_BENCH=OFF -DKESTRUM_LINUX_BUILD="$root/build"
 # wine now and then fails to start a program under load: a failed test runs once more.
