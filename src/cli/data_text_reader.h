@@ -9,12 +9,17 @@
 
 namespace kestrum::cli {
 
-// What a pipe or a device may give before the input is refused as too long.
+// The longest data text, from any source, and what a pipe or a device may
+// give as a document. The scanner keeps about 1,250 lines, far less; a text
+// this long is already no data set, and a document made from it still fits
+// the document limit.
 inline constexpr std::size_t kInputLimit = std::size_t{64} << 20;
 
-// The text of the input up to its first NUL: a regular file up to the size it
-// had when opened, anything else (a pipe, a device) up to kInputLimit bytes
-// and kTooLong beyond. kRefused when it cannot be read.
+// The text of the input up to and including its first NUL, if any: a
+// regular file up to the size it had when opened, anything else (a pipe, a
+// device) up to kInputLimit bytes. kTooLong for a regular file larger than
+// kInputLimit, before anything is read, or a stream that goes on past it;
+// kRefused when it cannot be read.
 InputStatus ReadDataText(InputFile& input, std::string& text);
 
 }  // namespace kestrum::cli

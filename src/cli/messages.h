@@ -17,7 +17,17 @@ inline constexpr std::string_view kCantOpenFile = "Can't open file: ";
 inline constexpr std::string_view kCantSaveToFile = "Can't save to file: ";
 inline constexpr std::string_view kFileExists = "File exists: ";
 inline constexpr std::string_view kInputTooLong = "Input longer than 64 MiB: ";
+inline constexpr std::string_view kDocumentTooLarge = "Document larger than 256 MiB: ";
+inline constexpr std::string_view kOldBytesKept = "The old document is kept in: ";
 inline constexpr std::string_view kWriteError = "kestrum-cli: write error: ";
+inline constexpr std::string_view kSavedDespite = "; the document was saved: ";
+
+// On standard error when a data text is not 8-bit text throughout.
+inline constexpr std::string_view kNulWarning =
+    "warning: the data text ends at its first NUL byte: ";
+inline constexpr std::string_view kUtf16Warning =
+    "warning: the data text is UTF-16 (it starts with a byte-order mark), "
+    "read as 8-bit text up to its first NUL byte: ";
 
 // On standard error when a data text holds more tokens than a scan keeps.
 inline std::string CutWarning(std::size_t positions) {

@@ -5,13 +5,12 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/messages.h"
-#include "files/process_signals.h"
+#include "files/process_setup.h"
 
 namespace kestrum::cli {
 
 int ProcessMain(int argc, char** argv) {
-  IgnoreFileSizeSignal();
-  RemoveTemporaryOnSignals();
+  PrepareProcessForSaving();
   BufferStandardOutput();
   int status = kExitFailure;
   try {

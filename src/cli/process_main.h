@@ -3,7 +3,7 @@
 
 namespace kestrum::cli {
 
-// Sets up the process for saving, buffers standard output, runs the command
+// Prepares the process for saving, buffers standard output, runs the command
 // line and closes the output; an exception becomes a message. The exit status.
 int ProcessMain(int argc, char** argv);
 

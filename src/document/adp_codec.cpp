@@ -22,11 +22,15 @@ void AppendInt32(std::string& out, int32_t value) {
 
 }  // namespace
 
-std::string EncodeAdp(std::span<const Subfile> subfiles) {
-  std::size_t size = kHeaderSize;
+std::uint64_t EncodedAdpSize(std::span<const Subfile> subfiles) {
+  std::uint64_t size = kHeaderSize;
   for (const Subfile& record : subfiles) size += kRecordHeaderSize + record.text.size() + 1;
+  return size;
+}
+
+std::string EncodeAdp(std::span<const Subfile> subfiles) {
   std::string out;
-  out.reserve(size);
+  out.reserve(static_cast<std::size_t>(EncodedAdpSize(subfiles)));
   AppendInt32(out, static_cast<int32_t>(subfiles.size()));
   out.append(adp::kFillerSize, adp::kFillerByte);
   for (const Subfile& record : subfiles) {

@@ -14,6 +14,8 @@ namespace kestrum {
 
 // The layout is in document/adp_format.h.
 std::string EncodeAdp(std::span<const Subfile> subfiles);
+// The number of bytes EncodeAdp gives, without encoding.
+std::uint64_t EncodedAdpSize(std::span<const Subfile> subfiles);
 
 // Empty when the bytes are not a sound .adp document: a count below 1, a
 // negative Length or one beyond the end, a text without its terminating NUL.

@@ -11,6 +11,7 @@ namespace kestrum {
 
 InputStatus ReadAdpBytesFrom(InputFile& input, std::size_t stream_limit, std::string& bytes) {
   const std::optional<std::uint64_t> regular_size = input.RegularSize();
+  if (regular_size && *regular_size > kAdpSizeLimit) return InputStatus::kTooLong;
   const std::uint64_t limit = regular_size.value_or(stream_limit);
   bytes.clear();
   if (!input.ReadInto(adp::kStartSize, bytes) || !AdpStartFits(bytes, limit)) {
@@ -33,12 +34,19 @@ InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,
   return status;
 }
 
-std::optional<std::vector<Subfile>> ReadAdpFile(const std::string& path) {
+InputStatus ReadAdpFile(const std::string& path, std::vector<Subfile>& subfiles,
+                        FileStamp& stamp) {
   InputFile input = InputFile::Open(path, InputFile::Accept::kRegularFiles);
+  if (!input.IsOpen()) return InputStatus::kRefused;
+  const InputStatus status = ReadAdpFrom(input, 0, subfiles);
+  if (status == InputStatus::kRead) stamp = *input.Stamp();
+  return status;
+}
+
+std::optional<std::vector<Subfile>> ReadAdpFile(const std::string& path) {
   std::vector<Subfile> subfiles;
-  if (!input.IsOpen() || ReadAdpFrom(input, 0, subfiles) != InputStatus::kRead) {
-    return std::nullopt;
-  }
+  FileStamp stamp;
+  if (ReadAdpFile(path, subfiles, stamp) != InputStatus::kRead) return std::nullopt;
   return subfiles;
 }
 

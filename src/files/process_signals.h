@@ -1,4 +1,4 @@
-// What a process that saves files sets up before it saves anything.
+// The signals a process that saves files sets up before it saves anything.
 #pragma once
 
 namespace kestrum {
@@ -7,9 +7,14 @@ namespace kestrum {
 // the process; ignored, the write fails with EFBIG like any other write error.
 void IgnoreFileSizeSignal();
 
-// On SIGTERM, SIGHUP, SIGINT or SIGPIPE the save's named temporary, if any,
-// is removed and the process then ends by the same signal, with the status
-// the caller expects of it. A signal the caller ignores stays ignored.
+// Every signal whose default action ends the process (termination requests
+// such as SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1 and
+// SIGUSR2, the real-time signals, and faults such as SIGSEGV), in whichever
+// thread it arrives, first removes the file a save could leave behind; the
+// process then ends by the same signal, with the status the caller expects
+// of it. A termination request that arrives while a save names or overwrites
+// its file waits until that step is done. Signals the caller ignores or
+// handles itself are left as they are.
 void RemoveTemporaryOnSignals();
 
 }  // namespace kestrum

@@ -41,10 +41,6 @@ TEST(FitOutput, Code) {
        {"--move", "constant", "--axis", "Y"},
        Example,
        "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nY = 8.5\r\n"},
-      {"the text ends at its first NUL",
-       {},
-       std::string_view("0\n10\n19\n27\n34\0\n99\n", 19),
-       ExampleFrictionedCode},
   });
 }
 
@@ -92,10 +88,6 @@ TEST(FitOutput, NotEnoughDataPrintsOnlyTheMessage) {
       {{"fit", "--move", "accelerated"}, "0\n5\n"},
       {{"fit", "--move", "constant"}, "5\n"},
       {{"fit", "--move", "auto", "--output", "json"}, "no numbers here"},
-      {{"fit"},
-       std::string_view("\0"
-                        "0\n10\n19\n",
-                        9)},
   };
   for (const auto& [args, input] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::uintmax_t kTwoGigabytes = std::uintmax_t{2} << 30;
+constexpr std::uintmax_t kLimit = kAdpSizeLimit;
 constexpr std::size_t kNoPipes = 0;
 
 class AdpInputTest : public testing::Test {
@@ -39,7 +39,7 @@ class AdpInputTest : public testing::Test {
   std::vector<Subfile> subfiles_;
 };
 
-// Each start is refused from its first 140 bytes, before the 2 GB behind it.
+// Each start is refused from its first 140 bytes, before the 256 MiB behind it.
 TEST_F(AdpInputTest, BadStartIsRefusedWithoutReadingTheRest) {
   const std::string text = std::string(16, '\0');
   const std::vector<std::pair<const char*, std::string>> starts = {
@@ -52,7 +52,7 @@ TEST_F(AdpInputTest, BadStartIsRefusedWithoutReadingTheRest) {
   };
   for (const auto& [name, start] : starts) {
     SCOPED_TRACE(name);
-    const ScopedDescriptor fd(OpenToRead(Sparse(start, kTwoGigabytes)));
+    const ScopedDescriptor fd(OpenToRead(Sparse(start, kLimit)));
     InputFile input = InputFile::Borrowed(fd.get());
     EXPECT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRefused);
     EXPECT_EQ(ReadOffset(fd.get()), 140);
@@ -131,12 +131,38 @@ TEST_F(AdpInputTest, ReadAdpFileRefusesWhatIsNotARegularFile) {
   EXPECT_FALSE(ReadAdpFile(dir_.File("missing.adp")));
 }
 
-// A sound start promising 2 GB of text: the memory for it cannot be had.
+// A sound start promising 256 MiB of text: the memory for it cannot be had.
 TEST_F(AdpInputTest, FileTooBigForMemoryThrowsBadAlloc) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
-  Sparse(AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0), std::uintmax_t{140} + 0x7FFFFFF0);
-  const MemoryLimit limit(256 << 20);
+  Sparse(AdpHeader(1) + Le32(0) + Le32(0) + Le32(static_cast<int32_t>(kLimit - 140)), kLimit);
+  const MemoryLimit limit(64 << 20);
   EXPECT_THROW(ReadAdpFile(path_), std::bad_alloc);
+}
+
+// Past the limit, whatever its start promises, a file is refused by its size
+// before a byte is read, so a sparse one costs neither memory nor time.
+TEST_F(AdpInputTest, FilePastTheLimitIsRefusedUnread) {
+  const std::string sound = AdpHeader(1) + AdpRecord(0, 0, "1\r\n2\0"s);
+  for (const std::uintmax_t size : {kLimit + 1, std::uintmax_t{3} << 30}) {
+    SCOPED_TRACE(size);
+    const ScopedDescriptor fd(OpenToRead(Sparse(sound, size)));
+    InputFile input = InputFile::Borrowed(fd.get());
+    EXPECT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kTooLong);
+    EXPECT_EQ(ReadOffset(fd.get()), 0);
+    FileStamp stamp;
+    EXPECT_EQ(ReadAdpFile(path_, subfiles_, stamp), InputStatus::kTooLong);
+    EXPECT_FALSE(ReadAdpFile(path_));
+  }
+}
+
+// The stamp of the file as it was read, for telling later whether it changed.
+TEST_F(AdpInputTest, ReadAdpFileGivesTheStampOfTheFileRead) {
+  WriteFile(path_, AdpHeader(1) + AdpRecord(0, 0, "5\0"s));
+  FileStamp stamp;
+  ASSERT_EQ(ReadAdpFile(path_, subfiles_, stamp), InputStatus::kRead);
+  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{2, MoveType::kFrictioned, 0, "5"}}));
+  EXPECT_EQ(stamp, StampOf(path_));
+  EXPECT_EQ(stamp.size, 142u);
 }
 
 }  // namespace

@@ -9,27 +9,34 @@
 #include <cstring>
 #include <utility>
 
+#include "files/posix/stat_stamp.h"
+
 namespace kestrum {
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 16;
 
+std::optional<FileStamp> RegularStamp(const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
+  return StampFromStat(info);
+}
+
 }  // namespace
 
-InputFile::InputFile(int descriptor, bool owned, std::optional<std::uint64_t> regular_size)
-    : descriptor_(descriptor), owned_(owned), regular_size_(regular_size) {}
+InputFile::InputFile(int descriptor, bool owned, std::optional<FileStamp> stamp)
+    : descriptor_(descriptor), owned_(owned), stamp_(stamp) {}
 
 InputFile::InputFile(InputFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       owned_(std::exchange(other.owned_, false)),
-      regular_size_(other.regular_size_) {}
+      stamp_(other.stamp_) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
     if (owned_) close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
     owned_ = std::exchange(other.owned_, false);
-    regular_size_ = other.regular_size_;
+    stamp_ = other.stamp_;
   }
   return *this;
 }
@@ -46,16 +53,19 @@ InputFile InputFile::Open(const std::string& path, Accept accept) {
   const bool accepted = fstat(input.descriptor_, &info) == 0 && !S_ISDIR(info.st_mode) &&
                         (accept == Accept::kAnyInput || S_ISREG(info.st_mode));
   if (!accepted) return InputFile(-1, false, std::nullopt);
-  if (S_ISREG(info.st_mode)) input.regular_size_ = static_cast<std::uint64_t>(info.st_size);
+  input.stamp_ = RegularStamp(info);
   return input;
 }
 
 InputFile InputFile::Borrowed(int descriptor) {
   struct stat info {};
   if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) return {-1, false, std::nullopt};
-  std::optional<std::uint64_t> size;
-  if (S_ISREG(info.st_mode)) size = static_cast<std::uint64_t>(info.st_size);
-  return {descriptor, false, size};
+  return {descriptor, false, RegularStamp(info)};
+}
+
+std::optional<std::uint64_t> InputFile::RegularSize() const {
+  if (!stamp_) return std::nullopt;
+  return stamp_->size;
 }
 
 bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul) {
@@ -75,7 +85,7 @@ bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul)
     const void* nul =
         stop_at_nul ? std::memchr(begin, '\0', static_cast<std::size_t>(got)) : nullptr;
     if (nul != nullptr) {
-      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) + 1);
       return true;
     }
   }

@@ -1,9 +1,12 @@
-#include "files/temporary_file.h"
+#include "files/posix/temporary_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 
 #include "files/posix/pending_temporary.h"
@@ -13,15 +16,11 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-std::string FolderPrefix(const std::string& folder) {
-  return folder.empty() || folder.ends_with('/') ? folder : folder + "/";
-}
-
-std::string UniqueName(const std::string& folder) {
+std::string UniqueName() {
   static std::random_device random;
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-  return folder + ".kestrum-save-" + suffix;
+  return std::string(kTemporaryPrefix) + suffix;
 }
 
 // Errors that say the kernel or the file system has no unnamed files.
@@ -29,100 +28,157 @@ bool RefusesUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// Makes the folder's new entry durable; a folder that cannot be synced
-// (some file systems refuse) leaves the save done all the same.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+// Errors that say the file system has no hard links.
+bool RefusesLinks(int error) { return error == EPERM || error == EOPNOTSUPP; }
+
+std::string ProcPath(std::FILE* stream) {
+  return "/proc/self/fd/" + std::to_string(fileno(stream));
 }
+
+bool IsNamedBy(int folder, const std::string& name, int fd) {
+  struct stat named {};
+  struct stat open {};
+  return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// A file system without locks has no sweep either.
+bool Lock(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+// Makes the folder's new entry durable; a folder that cannot be synced
+// (opened as a path only, or a file system that refuses) leaves the save done.
+void SyncFolder(int folder) { fsync(folder); }
 
 }  // namespace
 
 TemporaryFile::~TemporaryFile() { Discard(); }
 
-bool TemporaryFile::Create(const std::string& folder) {
+bool TemporaryFile::Create(int folder, mode_t mode) {
   if (stream_ != nullptr) return false;
-  folder_ = FolderPrefix(folder);
+  folder_ = folder;
   // The unnamed file is given a name through /proc, which must be there.
   if (access("/proc/self/fd", X_OK) == 0) {
-    const int fd =
-        open(folder_.empty() ? "." : folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd >= 0) return Open(fd);
-    if (!RefusesUnnamedFiles(errno)) return false;
-  }
-  return CreateNamed(folder);
-}
-
-bool TemporaryFile::CreateNamed(const std::string& folder) {
-  if (stream_ != nullptr) return false;
-  folder_ = FolderPrefix(folder);
-  const TerminationSignalsHeld held;
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName(folder_);
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd >= 0) {
-      name_ = name;
-      HoldPendingTemporary(name_);
+      Lock(fd);
       return Open(fd);
     }
-    if (errno != EEXIST) return false;
+    if (!RefusesUnnamedFiles(errno)) return false;
   }
+  return CreateNamed(folder, mode);
+}
+
+// A sweep in another process may find the file between its creation and its
+// lock and take it for a stray: the name is then tried again.
+bool TemporaryFile::CreateNamed(int folder, mode_t mode) {
+  if (stream_ != nullptr) return false;
+  folder_ = folder;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = UniqueName();
+    DeferredSignals held;
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno != EEXIST) return false;
+      continue;
+    }
+    held.Hold(folder, name);
+    if (Lock(fd) && IsNamedBy(folder, name, fd)) {
+      name_ = name;
+      return Open(fd);
+    }
+    if (IsNamedBy(folder, name, fd)) unlinkat(folder, name.c_str(), 0);
+    held.Release();
+    close(fd);
+  }
+  errno = EEXIST;
   return false;
 }
 
 bool TemporaryFile::Open(int fd) {
   stream_ = fdopen(fd, "wb");
   if (stream_ != nullptr) return true;
+  const int error = errno;
   close(fd);
   Discard();
+  errno = error;
   return false;
 }
 
-bool TemporaryFile::Publish(const std::string& target) {
+bool TemporaryFile::Sync() {
+  return stream_ != nullptr && std::fflush(stream_) == 0 && fsync(fileno(stream_)) == 0;
+}
+
+// The stream is closed only once the file has its name, so its lock covers
+// every moment the file is named; its bytes are synced, so a late close
+// error cannot lose them.
+bool TemporaryFile::Publish(const std::string& name, bool replace) {
   if (stream_ == nullptr) return false;
-  bool ok = std::fflush(stream_) == 0 && fsync(fileno(stream_)) == 0;
-  const TerminationSignalsHeld held;
-  ok = ok && (IsNamed() || LinkIntoFolder());
-  ok = std::fclose(stream_) == 0 && ok;
-  stream_ = nullptr;
-  if (!ok || std::rename(name_.c_str(), target.c_str()) != 0) {
+  if (!Name(name, replace)) {
+    const int error = errno;
     Discard();
+    errno = error;
     return false;
   }
-  name_.clear();
-  ReleasePendingTemporary();
+  std::fclose(stream_);
+  stream_ = nullptr;
   SyncFolder(folder_);
+  return true;
+}
+
+// Without replacing, the unnamed file is linked straight to the name, which
+// fails when the name is taken; rename would replace it.
+bool TemporaryFile::Name(const std::string& name, bool replace) {
+  DeferredSignals held;
+  if (!IsNamed()) {
+    if (!replace) {
+      return linkat(AT_FDCWD, ProcPath(stream_).c_str(), folder_, name.c_str(),
+                    AT_SYMLINK_FOLLOW) == 0;
+    }
+    if (!LinkIntoFolder(held)) return false;
+  }
+  bool named = false;
+  if (replace) {
+    named = renameat(folder_, name_.c_str(), folder_, name.c_str()) == 0;
+  } else if (linkat(folder_, name_.c_str(), folder_, name.c_str(), 0) == 0) {
+    // The document is saved; a temporary name that will not go is a stray
+    // for the next save to sweep.
+    unlinkat(folder_, name_.c_str(), 0);
+    named = true;
+  } else if (RefusesLinks(errno)) {
+    named = renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_NOREPLACE) == 0;
+  }
+  if (!named) return false;
+  held.Release();
+  name_.clear();
   return true;
 }
 
 // Gives the complete unnamed file a unique name; rename then replaces the
 // target in one step, which linking onto an existing name cannot.
-bool TemporaryFile::LinkIntoFolder() {
-  const std::string source = "/proc/self/fd/" + std::to_string(fileno(stream_));
+bool TemporaryFile::LinkIntoFolder(DeferredSignals& held) {
+  const std::string source = ProcPath(stream_);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName(folder_);
-    HoldPendingTemporary(name);
-    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    const std::string name = UniqueName();
+    held.Hold(folder_, name);
+    if (linkat(AT_FDCWD, source.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name_ = name;
       return true;
     }
-    ReleasePendingTemporary();
+    held.Release();
     if (errno != EEXIST) return false;
   }
   return false;
 }
 
 void TemporaryFile::Discard() {
-  if (stream_ != nullptr) std::fclose(stream_);
-  stream_ = nullptr;
   if (IsNamed()) {
-    const TerminationSignalsHeld held;
-    unlink(name_.c_str());
-    ReleasePendingTemporary();
+    DeferredSignals held;
+    unlinkat(folder_, name_.c_str(), 0);
+    held.Release();
     name_.clear();
   }
+  if (stream_ != nullptr) std::fclose(stream_);
+  stream_ = nullptr;
 }
 
 }  // namespace kestrum

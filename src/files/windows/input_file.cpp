@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "files/windows/handle_stamp.h"
 #include "files/windows/utf16.h"
 
 namespace kestrum {
@@ -18,36 +19,29 @@ constexpr std::size_t kChunk = std::size_t{1} << 16;
 constexpr std::size_t kMaxRead = std::size_t{1} << 30;
 
 // False for a folder or a handle that cannot be described; otherwise the
-// size of a file on disk, or nothing for a pipe or a character device.
-bool Describe(HANDLE handle, std::optional<std::uint64_t>& regular_size) {
-  regular_size.reset();
+// stamp of a file on disk, or nothing for a pipe or a character device.
+bool Describe(HANDLE handle, std::optional<FileStamp>& stamp) {
   const DWORD type = GetFileType(handle);
-  if (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR) return true;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (type != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return false;
-  }
-  regular_size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-  return true;
+  stamp = StampOfHandle(handle);
+  return stamp || type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR;
 }
 
 }  // namespace
 
-InputFile::InputFile(int descriptor, bool owned, std::optional<std::uint64_t> regular_size)
-    : descriptor_(descriptor), owned_(owned), regular_size_(regular_size) {}
+InputFile::InputFile(int descriptor, bool owned, std::optional<FileStamp> stamp)
+    : descriptor_(descriptor), owned_(owned), stamp_(stamp) {}
 
 InputFile::InputFile(InputFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       owned_(std::exchange(other.owned_, false)),
-      regular_size_(other.regular_size_) {}
+      stamp_(other.stamp_) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
   if (this != &other) {
     if (owned_) _close(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
     owned_ = std::exchange(other.owned_, false);
-    regular_size_ = other.regular_size_;
+    stamp_ = other.stamp_;
   }
   return *this;
 }
@@ -67,24 +61,29 @@ InputFile InputFile::Open(const std::string& path, Accept accept) {
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return InputFile(-1, false, std::nullopt);
-  std::optional<std::uint64_t> size;
-  const bool accepted = Describe(handle, size) && (accept == Accept::kAnyInput || size);
+  std::optional<FileStamp> stamp;
+  const bool accepted = Describe(handle, stamp) && (accept == Accept::kAnyInput || stamp);
   const int descriptor =
       accepted ? _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY) : -1;
   if (descriptor < 0) {
     CloseHandle(handle);
     return InputFile(-1, false, std::nullopt);
   }
-  return InputFile(descriptor, true, size);
+  return InputFile(descriptor, true, stamp);
 }
 
 // Text mode would turn CR LF into LF and end the input at a Ctrl-Z byte.
 InputFile InputFile::Borrowed(int descriptor) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
-  std::optional<std::uint64_t> size;
-  if (handle == INVALID_HANDLE_VALUE || !Describe(handle, size)) return {-1, false, std::nullopt};
+  std::optional<FileStamp> stamp;
+  if (handle == INVALID_HANDLE_VALUE || !Describe(handle, stamp)) return {-1, false, std::nullopt};
   _setmode(descriptor, _O_BINARY);
-  return {descriptor, false, size};
+  return {descriptor, false, stamp};
+}
+
+std::optional<std::uint64_t> InputFile::RegularSize() const {
+  if (!stamp_) return std::nullopt;
+  return stamp_->size;
 }
 
 bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul) {
@@ -104,7 +103,7 @@ bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul)
     const void* nul =
         stop_at_nul ? std::memchr(begin, '\0', static_cast<std::size_t>(got)) : nullptr;
     if (nul != nullptr) {
-      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) + 1);
       return true;
     }
   }

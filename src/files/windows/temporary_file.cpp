@@ -1,13 +1,11 @@
-#include "files/temporary_file.h"
+#include "files/windows/temporary_file.h"
 
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <array>
 #include <random>
 
-#include "files/windows/path_parts.h"
 #include "files/windows/pending_temporary.h"
 #include "files/windows/utf16.h"
 
@@ -21,15 +19,11 @@ constexpr int kNameAttempts = 100;
 // reading it. Waited for 1.6 s in all before the save gives up.
 constexpr std::array<DWORD, 7> kRetryDelaysMs = {10, 20, 50, 100, 200, 400, 800};
 
-std::string FolderPrefix(const std::string& folder) {
-  return folder.empty() || EndsFolder(folder.back()) ? folder : folder + "/";
-}
-
 std::string UniqueName(const std::string& folder) {
   static std::random_device random;
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-  return folder + ".kestrum-save-" + suffix;
+  return folder + std::string(kTemporaryPrefix) + suffix;
 }
 
 bool HeldByAnotherProgram(DWORD error) {
@@ -39,7 +33,9 @@ bool HeldByAnotherProgram(DWORD error) {
 
 // ReplaceFileW gives the new file the old one's attributes, security and
 // alternate streams; a target that is gone by now is simply renamed onto.
-bool MoveOver(const std::wstring& from, const std::wstring& to) {
+// Without replacing, the rename fails on a name that is taken, in one step.
+bool MoveOver(const std::wstring& from, const std::wstring& to, bool replace) {
+  if (!replace) return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
   if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
     if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                      nullptr)) {
@@ -50,6 +46,20 @@ bool MoveOver(const std::wstring& from, const std::wstring& to) {
   return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+// Fails at once while a sweep holds the lock, which it takes to tell a stray.
+bool LockInUse(HANDLE handle) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(kInUseLockOffset);
+  at.OffsetHigh = static_cast<DWORD>(kInUseLockOffset >> 32);
+  return LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
+bool DeletePending(HANDLE handle) {
+  FILE_STANDARD_INFO info{};
+  return GetFileInformationByHandleEx(handle, FileStandardInfo, &info, sizeof info) &&
+         info.DeletePending;
+}
+
 HANDLE HandleOf(std::FILE* stream) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
 }
@@ -58,16 +68,14 @@ HANDLE HandleOf(std::FILE* stream) {
 
 TemporaryFile::~TemporaryFile() { Discard(); }
 
-// Windows has no unnamed files.
-bool TemporaryFile::Create(const std::string& folder) { return CreateNamed(folder); }
-
 // Delete sharing lets the console control handler remove the file while it
-// is still open.
-bool TemporaryFile::CreateNamed(const std::string& folder) {
+// is still open. A sweep in another process may take the new file for a
+// stray before it is locked: it is then left to the sweep and another name
+// tried.
+bool TemporaryFile::Create(const std::string& folder) {
   if (stream_ != nullptr) return false;
-  folder_ = FolderPrefix(folder);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName(folder_);
+    const std::string name = UniqueName(folder);
     const std::wstring wide = Utf16FromUtf8(name);
     HANDLE handle = INVALID_HANDLE_VALUE;
     DWORD error = 0;
@@ -76,41 +84,53 @@ bool TemporaryFile::CreateNamed(const std::string& folder) {
       handle = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       error = GetLastError();
-      if (handle != INVALID_HANDLE_VALUE) {
-        name_ = name;
-        HoldPendingTemporary(wide);
-      }
+      if (handle != INVALID_HANDLE_VALUE) HoldPendingTemporary(wide);
     }
-    if (handle != INVALID_HANDLE_VALUE) {
-      const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-      if (fd < 0) CloseHandle(handle);
-      return Open(fd);
+    if (handle == INVALID_HANDLE_VALUE) {
+      if (error != ERROR_FILE_EXISTS) return false;
+      continue;
     }
-    if (error != ERROR_FILE_EXISTS) return false;
+    if (LockInUse(handle) && !DeletePending(handle)) {
+      name_ = name;
+      return Open(handle);
+    }
+    const ConsoleEventsHeld held;
+    ReleasePendingTemporary();
+    CloseHandle(handle);
   }
   return false;
 }
 
-bool TemporaryFile::Open(int fd) {
+bool TemporaryFile::Open(HANDLE handle) {
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
   stream_ = fd < 0 ? nullptr : _fdopen(fd, "wb");
   if (stream_ != nullptr) return true;
-  if (fd >= 0) _close(fd);
+  if (fd >= 0) {
+    _close(fd);
+  } else {
+    CloseHandle(handle);
+  }
   Discard();
   return false;
 }
 
-bool TemporaryFile::Publish(const std::string& target) {
+bool TemporaryFile::Sync() {
+  return stream_ != nullptr && std::fflush(stream_) == 0 && FlushFileBuffers(HandleOf(stream_));
+}
+
+// Windows renames only a closed file in every case, so the lock ends here;
+// the bytes are synced, so a late close error cannot lose them.
+bool TemporaryFile::Publish(const std::string& target, bool replace) {
   if (stream_ == nullptr) return false;
-  bool ok = std::fflush(stream_) == 0 && FlushFileBuffers(HandleOf(stream_));
-  ok = std::fclose(stream_) == 0 && ok;
+  std::fclose(stream_);
   stream_ = nullptr;
   const std::wstring from = Utf16FromUtf8(name_);
   const std::wstring to = Utf16FromUtf8(target);
-  for (std::size_t attempt = 0; ok && !to.empty(); ++attempt) {
-    DWORD error = 0;
+  DWORD error = ERROR_INVALID_NAME;
+  for (std::size_t attempt = 0; !to.empty(); ++attempt) {
     {
       const ConsoleEventsHeld held;
-      if (MoveOver(from, to)) {
+      if (MoveOver(from, to, replace)) {
         name_.clear();
         ReleasePendingTemporary();
         return true;
@@ -121,6 +141,7 @@ bool TemporaryFile::Publish(const std::string& target) {
     Sleep(kRetryDelaysMs[attempt]);
   }
   Discard();
+  SetLastError(error == ERROR_FILE_EXISTS ? ERROR_ALREADY_EXISTS : error);
   return false;
 }
 

@@ -62,6 +62,9 @@ ChildSetup InputFromEndlessPipe(std::string bytes, std::string unit) {
   };
 }
 
+constexpr int32_t kDocumentLimit = 256 << 20;
+constexpr off_t kDataTextLimit = 64 << 20;
+
 // Far less than the large files below.
 void LimitMemory() {
   const rlimit capped{256 << 20, 256 << 20};
@@ -73,7 +76,9 @@ TEST(InputLimits, ZerosEndTheDataTextAtOnce) {
        {std::vector<std::string>{"fit"}, {"fit", "-"}, {"fit", "/dev/zero"}}) {
     SCOPED_TRACE(testing::PrintToString(args));
     const CliRun run = RunCli(args, {}, InputFromZeros);
-    EXPECT_EQ(run.err, MoreData);
+    const std::string input = args.size() == 1 ? "-" : args[1];
+    EXPECT_EQ(run.err,
+              "warning: the data text ends at its first NUL byte: " + input + "\n" + std::string(MoreData));
     EXPECT_EQ(run.status, 1);
   }
 }
@@ -121,12 +126,12 @@ TEST(InputLimits, EndlessPipeIsRefusedPastTheLimit) {
   }
 }
 
-// Refused from its start, without reading the 2 GB behind it.
+// Refused from its start, without reading the 256 MiB behind it.
 TEST(InputLimits, BadStartInFrontOfALargeDocumentIsRefusedAtOnce) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
   const TempDir dir;
   const std::string path = dir.Write("big.adp", Start(0x7FFFFFFF, 1));
-  ASSERT_EQ(truncate(path.c_str(), off_t{2} << 30), 0);
+  ASSERT_EQ(truncate(path.c_str(), kDocumentLimit), 0);
   const CliRun run = RunCli({"list", path}, {}, LimitMemory);
   EXPECT_EQ(run.err, "Can't open file: " + path + "\n");
   EXPECT_EQ(run.status, 2);
@@ -135,11 +140,58 @@ TEST(InputLimits, BadStartInFrontOfALargeDocumentIsRefusedAtOnce) {
 TEST(InputLimits, DocumentTooBigForMemoryIsRefused) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
   const TempDir dir;
-  const std::string path = dir.Write("huge.adp", Start(1, 0x7FFFFFF0));
-  ASSERT_EQ(truncate(path.c_str(), off_t{140} + 0x7FFFFFF0), 0);
+  const std::string path = dir.Write("huge.adp", Start(1, kDocumentLimit - 140));
+  ASSERT_EQ(truncate(path.c_str(), kDocumentLimit), 0);
   const CliRun run = RunCli({"list", path}, {}, LimitMemory);
   EXPECT_EQ(run.err, "Can't open file: " + path + "\n");
   EXPECT_EQ(run.status, 2);
+}
+
+// A sparse file takes no room and no time to make, but would take its whole
+// apparent size to read: every reader refuses it by its size, at once, under a
+// memory limit far below it.
+TEST(InputLimits, FilesPastTheLimitsAreRefusedAtOnce) {
+  // The sanitizers need their address space: there the sizes show it.
+  const ChildSetup limit = kCanLimitMemory ? ChildSetup(LimitMemory) : ChildSetup();
+  const TempDir dir;
+  const std::string doc = dir.Write("doc.adp", "old document");
+  const std::string text = dir.Write("text.txt", "0\n10\n19\n");
+  ASSERT_EQ(truncate(text.c_str(), kDataTextLimit + 1), 0);
+  const std::string big = dir.Write("big.adp", Start(1, 4) + "0\n1\0");
+  ASSERT_EQ(truncate(big.c_str(), off_t{3} << 30), 0);
+  const std::string at_limit = dir.Write("at_limit.txt", "0\n10\n19\n27\n34\n");
+  ASSERT_EQ(truncate(at_limit.c_str(), kDataTextLimit), 0);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"fit", text}, "Input longer than 64 MiB: " + text},
+      {{"new", "-o", doc, "--force", text}, "Input longer than 64 MiB: " + text},
+      {{"list", big}, "Document larger than 256 MiB: " + big},
+      {{"cat", big, "0"}, "Document larger than 256 MiB: " + big},
+      {{"fit", "--all", big}, "Document larger than 256 MiB: " + big},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CliRun run = RunCli(args, {}, limit);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, message + "\n");
+    EXPECT_EQ(run.status, 2);
+  }
+  EXPECT_EQ(ReadFile(doc), "old document");
+  // At the limit a text is read (up to its first NUL, here at once).
+  EXPECT_EQ(RunCli({"fit", at_limit}, {}, limit).out, ExampleFrictionedCode);
+}
+
+// Texts within their limit that make a document past its limit: refused
+// before anything is written, so no document that cannot be read back is made.
+TEST(InputLimits, DocumentPastTheLimitIsNotWritten) {
+  const TempDir dir;
+  const std::string doc = dir.Write("doc.adp", "old document");
+  // Line breaks only: each byte is stored as two, CR LF.
+  const std::string text = dir.Write("text.txt", std::string(kDataTextLimit - 1, '\n'));
+  const CliRun run = RunCli({"new", "-o", doc, "--force", text, text});
+  EXPECT_EQ(run.err, "Document larger than 256 MiB: " + doc + "\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(ReadFile(doc), "old document");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"doc.adp", "text.txt"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What a save does on Windows: a named temporary beside the target,
-// read-only files refused, either separator, UTF-8 names, and a target that
-// another program holds for a while.
+// read-only files refused, either separator, UTF-8 names, a target that
+// another program holds for a while, names never overwritten, the stamp.
 #include "files/safe_file.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "files/file_stamp.h"
 #include "files/input_file.h"
 #include "files/utf8_path.h"
 #include "files/windows/utf16.h"
@@ -112,6 +113,48 @@ TEST_F(SafeFileTest, SaveGivesUpOnATargetHeldThroughout) {
   EXPECT_FALSE(file.Commit("new"));
   CloseHandle(held);
   EXPECT_EQ(ReadFile(Target), "old");
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(SafeFileTest, NeverOverwritingRefusesATakenName) {
+  WriteFile(Target, "old");
+  SafeFile file(Target, Overwrite::kNever);
+  EXPECT_FALSE(file.Create());
+  EXPECT_TRUE(file.NameTaken());
+  EXPECT_EQ(ReadFile(Target), "old");
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+// Of two saves to one new name, one wins and the other is told.
+TEST_F(SafeFileTest, NeverOverwritingChecksTheNameWhenTheFileIsNamed) {
+  SafeFile first(Target, Overwrite::kNever);
+  SafeFile second(Target, Overwrite::kNever);
+  ASSERT_TRUE(first.Create());
+  ASSERT_TRUE(second.Create());
+  ASSERT_TRUE(second.Commit("second"));
+  EXPECT_FALSE(first.Commit("first"));
+  EXPECT_TRUE(first.NameTaken());
+  EXPECT_EQ(ReadFile(Target), "second");
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
+}
+
+TEST_F(SafeFileTest, SavedStampIsTheSavedFiles) {
+  WriteFile(Target, "old");
+  SafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  EXPECT_FALSE(file.SavedStamp());
+  ASSERT_TRUE(file.Commit("new bytes"));
+  ASSERT_TRUE(file.SavedStamp());
+  EXPECT_EQ(file.SavedStamp(), StampOf(Target));
+  EXPECT_EQ(file.SavedStamp()->size, 9u);
+}
+
+// A killed save's temporary beside the target is gone after the next save.
+TEST_F(SafeFileTest, SaveSweepsAStrayTemporary) {
+  dir_.Write(".kestrum-save-0badf00d", "left by a killed save");
+  SafeFile file(Target);
+  ASSERT_TRUE(file.Create());
+  ASSERT_TRUE(file.Commit("new"));
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc.adp"});
 }
 
