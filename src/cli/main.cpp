@@ -1,3 +1,7 @@
 #include "cli/process_main.h"
+#include "files/process_setup.h"
 
-int main(int argc, char** argv) { return kestrum::cli::ProcessMain(argc, argv); }
+int main(int argc, char** argv) {
+  kestrum::PrepareProcessForSaving();
+  return kestrum::cli::ProcessMain(argc, argv);
+}

@@ -5,12 +5,10 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/messages.h"
-#include "files/process_setup.h"
 
 namespace kestrum::cli {
 
 int ProcessMain(int argc, char** argv) {
-  PrepareProcessForSaving();
   BufferStandardOutput();
   int status = kExitFailure;
   try {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/process_main.h"
+#include "files/process_setup.h"
 #include "files/windows/utf16.h"
 
 namespace {
@@ -39,6 +40,7 @@ class Utf8Console {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  kestrum::PrepareProcessForSaving();
   UseBinaryStandardStreams();
   const Utf8Console console;
   std::vector<std::string> arguments;

@@ -6,8 +6,6 @@
 
 namespace kestrum {
 
-inline bool EndsFolder(char c) { return c == '/' || c == '\\' || c == ':'; }
-
 // The folder part with its trailing separator, or empty for the working folder.
 inline std::string FolderOf(const std::string& path) {
   const std::size_t end = path.find_last_of("/\\:");
