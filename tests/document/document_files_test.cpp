@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -93,7 +92,7 @@ TEST_F(DocumentFilesTest, OpenOfAFileTooBigForMemoryKeepsTheDocument) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
   const std::string path = dir_.File("huge.adp");
   WriteFile(path, AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0));
-  ASSERT_EQ(truncate(path.c_str(), off_t{adp::kStartSize} + 0x7FFFFFF0), 0);
+  std::filesystem::resize_file(path, std::uintmax_t{adp::kStartSize} + 0x7FFFFFF0);
   bool opened = true;
   {
     const MemoryLimit limit(256 << 20);
@@ -121,7 +120,12 @@ TEST_F(DocumentFilesTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
 TEST_F(DocumentFilesTest, SaveAsKeepsAChosenExtension) {
   ASSERT_TRUE(document_.SaveAs(dir_.File("doc."), typed_));
   EXPECT_EQ(document_.SavedFileName(), dir_.File("doc."));
+#ifdef _WIN32
+  // Windows drops the trailing dot of a name on disk.
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc"});
+#else
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc."});
+#endif
 }
 
 TEST_F(DocumentFilesTest, SaveAsIntoAMissingFolderStoresNothing) {
