@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "ratio_reporter.h"
-#include "document/file_io.h"
-#include "document/positions_file.h"
+#include "files/input_file.h"
+#include "files/safe_file.h"
+#include "document/adp_codec.h"
 #include "document/document.h"
 
 namespace kestrum {
@@ -20,19 +21,6 @@ namespace {
 
 constexpr int SubfileCount = 100000;
 constexpr std::size_t TextSize = 99;  // 100 bytes with the NUL
-
-class NoEditor : public SubfileEditor {
- public:
-  std::string MemoText() const override { return {}; }
-  void SetMemoText(const std::string&) override {}
-  int32_t MoveTypeItem() const override { return 0; }
-  void SetMoveTypeItem(int32_t) override {}
-  void SetNextEnabled(bool) override {}
-  void SetPreviousEnabled(bool) override {}
-  void SetAddNewEnabled(bool) override {}
-  void SetSubfileNumber(const std::string&) override {}
-  void SetDocumentName(const std::string&) override {}
-};
 
 std::vector<Subfile> LargeDocument() {
   std::vector<Subfile> subfiles(SubfileCount);
@@ -42,7 +30,7 @@ std::vector<Subfile> LargeDocument() {
       text += std::to_string(i + step * step) + "\r\n";
     }
     text.resize(TextSize);
-    subfiles[i] = {static_cast<int32_t>(TextSize + 1), i % 3, i, text};
+    subfiles[i] = {static_cast<int32_t>(TextSize + 1), StoredMoveType(i % 3), i, text};
   }
   return subfiles;
 }
@@ -52,7 +40,7 @@ struct Fixture {
     std::string name = (std::filesystem::temp_directory_path() / "kestrum-bench-XXXXXX").string();
     folder = mkdtemp(name.data());
     subfiles = LargeDocument();
-    bytes = WritePositionsFile(subfiles);
+    bytes = EncodeAdp(subfiles);
     document_path = folder + "/document.adp";
     plain_path = folder + "/plain.bin";
     std::FILE* file = std::fopen(document_path.c_str(), "wb");
@@ -77,7 +65,7 @@ void BM_WriteDocument(benchmark::State& state) {
   const Fixture& f = SharedFixture();
   for (auto _ : state) {
     SafeFile file(f.folder + "/saved.adp");
-    if (!file.Create() || !file.Commit(WritePositionsFile(f.subfiles))) {
+    if (!file.Create() || !file.Commit(EncodeAdp(f.subfiles))) {
       state.SkipWithError("save failed");
     }
   }
@@ -112,8 +100,8 @@ void BM_ReadDocument(benchmark::State& state) {
   for (auto _ : state) {
     std::optional<std::vector<Subfile>> subfiles;
     {
-      const auto bytes = ReadFileBytes(f.document_path);
-      subfiles = ReadPositionsFile(*bytes);
+      const auto bytes = ReadRegularFile(f.document_path);
+      subfiles = DecodeAdp(*bytes);
     }
     benchmark::DoNotOptimize(subfiles);
     if (!subfiles || subfiles->size() != SubfileCount) state.SkipWithError("read failed");
@@ -139,10 +127,9 @@ void BM_ReadPlain(benchmark::State& state) {
 }
 
 void BM_AddNew100k(benchmark::State& state) {
-  NoEditor editor;
   for (auto _ : state) {
     Document document;
-    for (int i = 0; i < SubfileCount; ++i) document.AddNew(editor);
+    for (int i = 0; i < SubfileCount; ++i) document.AddNew({});
     benchmark::DoNotOptimize(document.Subfiles().data());
   }
 }

@@ -42,9 +42,9 @@ struct PipelineResult {
 };
 
 PipelineResult RunPipeline(const std::string& text) {
-  const std::vector<int32_t> positions = ReadPositions(text);
-  const auto count = static_cast<int32_t>(positions.size());
-  std::optional<FitResult> result = FitAndDescribe(positions, kFrictioned, "X", '.');
+  const Positions positions = ReadPositions(text, PositionReading::kWholePixels);
+  const auto count = static_cast<int32_t>(positions.values.size());
+  std::optional<FitResult> result = FitAndDescribe(positions, MoveType::kFrictioned, "X", '.');
   return {result ? std::move(result->code) : std::string(), count};
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times `kestrum-cli` against `cat` of the same file, both as whole
 # processes, and prints the ratios with their goals: `fit` of single data
-# texts, the best fit of a 60-line slide, then `fit --all` in each output and
-# `list` on a 10,000-subfile document.
+# texts, the best fit of a 60-line and of a 1,250-line slide and the automatic
+# move with it, then `fit --all` in each output and `list` on a 10,000-subfile
+# document.
 # Usage: bench/cli_vs_cat.sh [path/to/kestrum-cli]
 set -euo pipefail
 export LC_ALL=C
@@ -17,9 +18,12 @@ trap 'rm -rf "$work"' EXIT
 # 2,500 lines of a frictioned motion, CR LF as the window stores them.
 awk 'BEGIN { p = 0; v = 4000; for (i = 0; i < 2500; i++) { printf "%d\r\n", p; p += int(v); v *= 0.999 } }' \
   >"$work/lines.txt"
-# 60 lines of a slide, V 14.118 and friction 0.97, recorded as truncated pixels.
+# 60 lines of a slide, V 14.118 and friction 0.97, and 1,250 of one with
+# friction 0.998, recorded as truncated pixels.
 awk 'BEGIN { p = 0; v = 14.118; for (i = 0; i < 60; i++) { printf "%d\n", int(p); v *= 0.97; p += v } }' \
   >"$work/slide.txt"
+awk 'BEGIN { p = 0; v = 14.118; for (i = 0; i < 1250; i++) { printf "%d\n", int(p); v *= 0.998; p += v } }' \
+  >"$work/long_slide.txt"
 # A run that no token can end: every start reads to the stop byte 0xE9.
 run_then_stop() { head -c 1048576 /dev/zero | tr '\0' "$1"; printf '\351'; }
 run_then_stop 7 >"$work/digits.txt"
@@ -53,7 +57,9 @@ while IFS=: read -r file args label goal; do
     'BEGIN { printf "%-32s %12.3f %12.3f %8.2f %5sx %s\n", l, a * 1000, c * 1000, a / c, g, (a / c <= g ? "ok" : "MISSED") }'
 done <<'TABLE'
 lines.txt:fit:fit, 2,500 lines:3
-slide.txt:fit --method best:fit --method best, 60 lines:5
+slide.txt:fit --method best:fit --method best, 60 lines:1.5
+long_slide.txt:fit --method best:fit --method best, 1,250 lines:3
+long_slide.txt:fit --move auto --method best:--move auto --method best, 1,250:3
 digits.txt:fit:fit, 1 MB digits + 0xE9:50
 letters.txt:fit:fit, 1 MB letters + 0xE9:50
 doc.adp:fit --all:fit --all, 10,000 subfiles:10

@@ -16,7 +16,7 @@
 #include "kestrum/version.h"
 #include "offscreen.h"
 #include "platform/application.h"
-#include "platform/message_box.h"
+#include "support/recorded_messages.h"
 #include "ratio_reporter.h"
 #include "support/window_fixture.h"
 

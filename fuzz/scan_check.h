@@ -34,13 +34,11 @@ inline bool ScanIsSound(std::string_view input) {
     if (is_operator && std::string_view(token, token_length) != k) return false;
   }
   // Extracted before ReadPositions, whose scan may refill the table.
-  const std::vector<int32_t> extracted = ExtractPositions(list);
-  if (extracted.size() > static_cast<std::size_t>(count) || ReadPositions(text) != extracted) {
-    return false;
-  }
-  const bool held_more = HoldsMoreTokens(text);
-  bool cut = !held_more;
-  return ReadPositions(text, cut) == extracted && cut == held_more;
+  const std::vector<double> extracted =
+      ExtractPositions(list, PositionReading::kWholePixels).values;
+  if (extracted.size() > static_cast<std::size_t>(count)) return false;
+  const Positions read = ReadPositions(text, PositionReading::kWholePixels);
+  return read.values == extracted && read.cut == HoldsMoreTokens(text);
 }
 
 }  // namespace kestrum

@@ -2,49 +2,63 @@
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <iostream>
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/exit_status.h"
+#include "cli/messages.h"
 #include "cli/number_argument.h"
-#include "cli/standard_output.h"
+#include "cli/console.h"
 #include "kestrum/version.h"
 
 namespace kestrum::cli {
 namespace {
 
-const std::vector<std::string> kMoveNames = {"frictioned", "accelerated", "constant"};
+template <std::size_t kCount>
+std::vector<std::string> Names(const std::array<std::string_view, kCount>& names) {
+  return {names.begin(), names.end()};
+}
 
 MoveType MoveFromName(const std::string& name) {
-  return ParseMoveType(name).value_or(kFrictioned);
+  return ParseMoveType(name).value_or(MoveType::kFrictioned);
 }
 
 CLI::App* AddFit(CLI::App& app, FitArgs& args) {
   CLI::App* fit =
       app.add_subcommand("fit", "Fit a data text, or subfiles of a document, and print the result");
-  std::vector<std::string> moves = kMoveNames;
+  std::vector<std::string> moves = Names(kMoveTypeNames);
   moves.push_back("auto");
   fit->add_option_function<std::string>(
          "--move",
          [&args](const std::string& name) {
-           args.move = name == "auto" ? MoveChoice{true, kFrictioned}
+           args.move = name == "auto" ? MoveChoice{true, MoveType::kFrictioned}
                                       : MoveChoice{false, MoveFromName(name)};
            args.output.name_move = name == "auto";
          },
-         "Move type; auto keeps the one whose replay lands closest (default frictioned, "
-         "or a subfile's stored type)")
+         "Move type; auto picks it: with best, the simplest whose fit reproduces every step, "
+         "with classic, the one whose replay lands closest (default frictioned, or a subfile's "
+         "stored type)")
       ->check(CLI::IsMember(moves));
   fit->add_option_function<std::string>(
          "--method",
          [&args](const std::string& name) {
            args.options.method = ParseFitMethod(name).value_or(FitMethod::kClassic);
          },
-         "classic averages the steps; best finds the values whose replay lands closest "
-         "(default classic)")
-      ->check(CLI::IsMember({"classic", "best"}));
-  fit->add_flag("--decimals", args.options.decimal_positions,
-                "Value each position by its whole decimal text, not its integer part");
+         "classic averages the steps; best finds the values whose replay, written down as "
+         "the positions were, gives every step (default classic)")
+      ->check(CLI::IsMember(Names(kFitMethodNames)));
+  fit->add_option_function<std::string>(
+         "--recorded",
+         [&args](const std::string& name) {
+           args.options.recorded = ParseRecording(name).value_or(Recording::kRounded);
+         },
+         "How the positions were written down: rounded, truncated toward zero, or floored; "
+         "each stands for the interval its last place gives (default rounded)")
+      ->check(CLI::IsMember(Names(kRecordingNames)));
+  fit->add_flag_callback(
+      "--decimals", [&args] { args.reading = PositionReading::kDecimals; },
+      "Value each position by its whole decimal text, not its integer part");
   fit->add_option_function<std::string>(
          "--trigger",
          [&args](const std::string& name) {
@@ -52,7 +66,7 @@ CLI::App* AddFit(CLI::App& app, FitArgs& args) {
          },
          "Trigger of the initial velocity: animelemtime writes !animelemtime(0), time writes "
          "Time = 0 (default animelemtime)")
-      ->check(CLI::IsMember({"animelemtime", "time"}));
+      ->check(CLI::IsMember(Names(kInitTriggerNames)));
   fit->add_option("--axis", args.output.axis, "Axis letter of the code")
       ->check(CLI::IsMember({"X", "Y"}))
       ->capture_default_str();
@@ -96,7 +110,7 @@ CLI::App* AddNew(CLI::App& app, NewArgs& args) {
       ->add_option_function<std::string>(
           "--move", [&args](const std::string& name) { args.move = MoveFromName(name); },
           "Move type stored in every subfile (default frictioned)")
-      ->check(CLI::IsMember(kMoveNames));
+      ->check(CLI::IsMember(Names(kMoveTypeNames)));
   create->add_flag("--force", args.force, "Replace an existing document");
   create->add_option("TEXTFILE", args.text_files,
                      "Data texts; none gives the document of a new window");
@@ -109,6 +123,8 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App app("Fits velocity, acceleration and friction to recorded positions", "kestrum-cli");
   app.set_version_flag("--version", "kestrum-cli " + std::string(kVersion));
   app.require_subcommand(1);
+  // CLI11 would take "/name" for an option on Windows, where it is a path too.
+  app.allow_windows_style_options(false);
   FitArgs fit_args;
   ListArgs list_args;
   CatArgs cat_args;
@@ -124,7 +140,7 @@ int RunCommandLine(int argc, char** argv) {
     std::ostringstream out;
     // CLI11 gives each kind of usage error its own status; ours is 2.
     const int status = app.exit(error, out, std::cerr);
-    WriteStandardOutput(out.str());
+    Print(out.str());
     return status == 0 ? kExitOk : kExitFailure;
   }
   if (fit->parsed()) return RunFit(fit_args);

@@ -11,11 +11,13 @@
 #include "cli/output.h"
 #include "motion/fit_options.h"
 #include "motion/move_type.h"
+#include "scan/positions.h"
 
 namespace kestrum::cli {
 
 struct FitArgs {
   std::optional<MoveChoice> move;  // absent: frictioned, or a subfile's stored type
+  PositionReading reading = PositionReading::kWholePixels;
   FitOptions options;
   OutputOptions output;
   std::optional<int64_t> subfile;
@@ -37,7 +39,7 @@ int RunCat(const CatArgs& args);
 
 struct NewArgs {
   std::string output;
-  MoveType move = kFrictioned;
+  MoveType move = MoveType::kFrictioned;
   bool force = false;  // replace an existing file
   std::vector<std::string> text_files;
 };

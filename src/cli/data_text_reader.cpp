@@ -1,10 +1,6 @@
 #include "cli/data_text_reader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-
-#include "document/bounded_read.h"
 
 namespace kestrum::cli {
 namespace {
@@ -13,17 +9,18 @@ constexpr std::size_t kUsualTextSize = std::size_t{16} << 20;
 
 }  // namespace
 
-InputResult ReadDataText(int fd, std::string& text) {
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) return InputResult::kRefused;
-  const bool regular = S_ISREG(info.st_mode);
+InputStatus ReadDataText(InputFile& input, std::string& text) {
+  const std::optional<std::uint64_t> regular_size = input.RegularSize();
+  if (regular_size && *regular_size > kInputLimit) return InputStatus::kTooLong;
   // One byte past the limit tells a pipe that goes on from one that ends there.
-  const std::size_t wanted = regular ? static_cast<std::size_t>(info.st_size) : kInputLimit + 1;
-  // Room for a usual text at once, but not for all of a huge file whose
+  const std::size_t wanted =
+      regular_size ? static_cast<std::size_t>(*regular_size) : kInputLimit + 1;
+  // Room for a usual text at once, but not for all of a large file whose
   // first NUL may come early.
-  if (regular) text.reserve(std::min(wanted, kUsualTextSize));
-  if (!ReadInto(fd, wanted, text, /*stop_at_nul=*/true)) return InputResult::kRefused;
-  return regular || text.size() <= kInputLimit ? InputResult::kRead : InputResult::kTooLong;
+  if (regular_size) text.reserve(std::min(wanted, kUsualTextSize));
+  if (!input.ReadInto(wanted, text, /*stop_at_nul=*/true)) return InputStatus::kRefused;
+  const bool ended = regular_size || text.size() <= kInputLimit || text.back() == '\0';
+  return ended ? InputStatus::kRead : InputStatus::kTooLong;
 }
 
 }  // namespace kestrum::cli

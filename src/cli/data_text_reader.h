@@ -5,16 +5,21 @@
 #include <cstddef>
 #include <string>
 
-#include "document/positions_file_input.h"
+#include "files/input_file.h"
 
 namespace kestrum::cli {
 
-// What a pipe or a device may give before the input is refused as too long.
+// The longest data text, from any source, and what a pipe or a device may
+// give as a document. The scanner keeps about 1,250 lines, far less; a text
+// this long is already no data set, and a document made from it still fits
+// the document limit.
 inline constexpr std::size_t kInputLimit = std::size_t{64} << 20;
 
-// The text from fd up to its first NUL: a regular file up to the size it had
-// at the start, anything else (a pipe, a device) up to kInputLimit bytes and
-// kTooLong beyond. kRefused when it cannot be read.
-InputResult ReadDataText(int fd, std::string& text);
+// The text of the input up to and including its first NUL, if any: a
+// regular file up to the size it had when opened, anything else (a pipe, a
+// device) up to kInputLimit bytes. kTooLong for a regular file larger than
+// kInputLimit, before anything is read, or a stream that goes on past it;
+// kRefused when it cannot be read.
+InputStatus ReadDataText(InputFile& input, std::string& text);
 
 }  // namespace kestrum::cli

@@ -14,13 +14,15 @@ namespace kestrum::cli {
 // "-" names standard input.
 inline constexpr std::string_view kStandardInput = "-";
 
-// A data text up to its first NUL, from a file, a pipe or standard input;
-// empty after the message "Can't open file: PATH" when it cannot be read, or
-// "Input longer than 64 MiB: PATH" when a pipe gives more.
+// A data text up to its first NUL, from a file, a pipe or standard input,
+// after a warning when it held a NUL or is UTF-16; empty after the message
+// "Can't open file: PATH" when it cannot be read, or "Input longer than
+// 64 MiB: PATH" when it is longer.
 std::optional<std::string> LoadInput(const std::string& path);
 
 // The subfiles of a document from the same sources; empty after one of the
-// same messages when it cannot be read, is too long or is damaged.
+// same messages when it cannot be read, is damaged or a pipe gives more than
+// 64 MiB, or "Document larger than 256 MiB: PATH" for a larger file.
 std::optional<std::vector<Subfile>> LoadDocument(const std::string& path);
 
 // The bytes of a sound document from the same sources, for walking its

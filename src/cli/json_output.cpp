@@ -6,7 +6,7 @@
 
 #include "cli/output.h"
 #include "cli/written_text.h"
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 namespace kestrum::cli {
 namespace {
@@ -58,9 +58,7 @@ char* WriteJsonNumber(char* out, float value) {
   return std::copy(kNull.begin(), kNull.end(), out);
 }
 
-char* WriteJsonNumber(char* out, int32_t value) { return WriteInt(out, value); }
-
-// Decimal positions and their differences: always finite.
+// Positions and their differences: always finite.
 char* WriteJsonNumber(char* out, double value) { return WriteReal(out, value, '.'); }
 
 void AppendJsonNumber(std::string& out, float value) {
@@ -77,17 +75,18 @@ void AppendJsonArray(std::string& out, const std::vector<T>& values) {
   out += ']';
 }
 
-template <typename Step>
-void Json(std::string& out, const BasicFitReport<Step>& report, std::string_view axis) {
-  const BasicFitResult<Step>& result = report.result;
-  const BasicMotionFit<Step>& fit = result.fit;
+}  // namespace
+
+void AppendJson(std::string& out, const FitReport& report, std::string_view axis) {
+  const FitResult& result = report.result;
+  const StepSeries& fit = result.classic.steps;
   // Each key, quoted as it stands with its comma, goes in as one piece.
   out += "{\"move\":";
   AppendJsonString(out, MoveTypeName(result.move));
   out += ",\"axis\":";
   AppendJsonString(out, axis);
   out += ",\"positions\":";
-  AppendJsonArray(out, report.positions);
+  AppendJsonArray(out, report.positions.values);
   out += ",\"vel\":";
   AppendJsonArray(out, fit.vel);
   out += ",\"acc\":";
@@ -104,27 +103,25 @@ void Json(std::string& out, const BasicFitReport<Step>& report, std::string_view
   out += ",\"method\":";
   AppendJsonString(out, FitMethodName(result.method));
   out += ",\"velocity\":";
-  AppendJsonNumber(out, result.values.velocity);
+  AppendJsonNumber(out, result.chosen.velocity);
   out += ",\"friction\":";
-  AppendJsonNumber(out, result.values.friction);
+  AppendJsonNumber(out, result.chosen.friction);
   out += ",\"accel\":";
-  AppendJsonNumber(out, result.values.accel);
+  AppendJsonNumber(out, result.chosen.accel);
   out += ",\"deviation\":";
   AppendJsonNumber(out, result.deviation);
+  // How the best fit reproduces the recording; a classic line stays as it was.
+  if (result.method == FitMethod::kBest) {
+    out += ",\"recorded\":";
+    AppendJsonString(out, RecordingName(result.recorded));
+    out.append(",\"steps\":").append(std::to_string(result.steps));
+    out.append(",\"steps_reproduced\":").append(std::to_string(result.steps_reproduced));
+  }
   out += ",\"code\":";
   AppendJsonString(out, result.code);
   out += "}\n";
 }
 
-}  // namespace
-
-void AppendJson(std::string& out, const FitReport& report, std::string_view axis) {
-  Json(out, report, axis);
-}
-
-void AppendJson(std::string& out, const DecimalFitReport& report, std::string_view axis) {
-  Json(out, report, axis);
-}
 
 void AppendJsonError(std::string& out, std::string_view message) {
   out += "{\"error\":";

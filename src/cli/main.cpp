@@ -1,22 +1,7 @@
-#include <exception>
-
-#include "cli/command_line.h"
-#include "cli/console.h"
-#include "cli/exit_status.h"
-#include "cli/signal_cleanup.h"
-#include "cli/standard_output.h"
-#include "document/file_size_signal.h"
+#include "cli/process_main.h"
+#include "files/process_setup.h"
 
 int main(int argc, char** argv) {
-  kestrum::IgnoreFileSizeSignal();
-  kestrum::cli::RemoveTemporaryOnSignals();
-  kestrum::cli::BufferStandardOutput();
-  int status = kestrum::cli::kExitFailure;
-  try {
-    status = kestrum::cli::RunCommandLine(argc, argv);
-  } catch (const std::exception& error) {
-    // Out of memory on a huge input, for one: a message, not an abort.
-    kestrum::cli::Complain(error.what());
-  }
-  return kestrum::cli::CloseStandardOutput(status);
+  kestrum::PrepareProcessForSaving();
+  return kestrum::cli::ProcessMain(argc, argv);
 }

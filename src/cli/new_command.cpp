@@ -2,19 +2,21 @@
 
 #include "cli/commands.h"
 #include "cli/console.h"
-#include "cli/exit_status.h"
 #include "cli/messages.h"
 #include "cli/text_lines.h"
-#include "document/file_io.h"
-#include "document/positions_file.h"
+#include "document/adp_codec.h"
+#include "document/adp_input.h"
+#include "files/safe_file.h"
+#include "files/utf8_path.h"
 
 namespace kestrum::cli {
 namespace {
 
-// A dangling symbolic link counts: saving would write through it.
+// A dangling symbolic link counts: saving would write through it. Checked
+// before the texts are read, and again, in one step, when the file is named.
 bool Exists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return std::filesystem::exists(std::filesystem::symlink_status(Utf8Path(path), error));
 }
 
 // As the window stores its memo: lines separated by CR LF.
@@ -37,20 +39,27 @@ std::optional<std::vector<Subfile>> LoadSubfiles(const NewArgs& args) {
   return subfiles;
 }
 
+int Refuse(std::string_view message, const std::string& path) {
+  Complain(message, path);
+  return kExitFailure;
+}
+
 }  // namespace
 
 int RunNew(const NewArgs& args) {
-  if (!args.force && Exists(args.output)) {
-    Complain(kFileExists, args.output);
-    return kExitFailure;
-  }
+  if (!args.force && Exists(args.output)) return Refuse(kFileExists, args.output);
   const std::optional<std::vector<Subfile>> subfiles = LoadSubfiles(args);
   if (!subfiles) return kExitFailure;
-  SafeFile file(args.output);
-  if (!file.Create() || !file.Commit(WritePositionsFile(*subfiles))) {
+  // Refused before anything is written, as the document could not be read back.
+  if (EncodedAdpSize(*subfiles) > kAdpSizeLimit) return Refuse(kDocumentTooLarge, args.output);
+  SafeFile file(args.output, args.force ? Overwrite::kReplace : Overwrite::kNever);
+  if (!file.Create() || !file.Commit(EncodeAdp(*subfiles))) {
+    if (file.NameTaken()) return Refuse(kFileExists, args.output);
     Complain(kCantSaveToFile, args.output);
+    if (!file.KeptCopy().empty()) Complain(kOldBytesKept, file.KeptCopy());
     return kExitFailure;
   }
+  NoteSavedDocument(args.output);
   return kExitOk;
 }
 

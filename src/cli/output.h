@@ -21,22 +21,16 @@ struct OutputOptions {
 // Each output appends to out, so that a whole document's blocks share one
 // buffer.
 
-// The state-controller text, CR LF line endings.
-void AppendCode(std::string& out, const FitReport& report);
-void AppendCode(std::string& out, const DecimalFitReport& report);
-
 // The results, the deviation and the step grid row for row; LF line endings.
-// A best fit names its method.
+// A best fit names its method and says how many steps it reproduces.
 void AppendTable(std::string& out, const FitReport& report, bool name_move);
-void AppendTable(std::string& out, const DecimalFitReport& report, bool name_move);
 
 // One line holding one object.
 void AppendJson(std::string& out, const FitReport& report, std::string_view axis);
-void AppendJson(std::string& out, const DecimalFitReport& report, std::string_view axis);
 void AppendJsonError(std::string& out, std::string_view message);
 
+// The report in the chosen format; code has CR LF line endings.
 std::string FormatReport(const FitReport& report, const OutputOptions& options);
-std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options);
 
 // Appends subfile N of a whole document, fitted or without enough data (no
 // report). Code and table blocks begin with a "; subfile N" line and, after
@@ -44,8 +38,5 @@ std::string FormatReport(const DecimalFitReport& report, const OutputOptions& op
 // whose plots share one document.
 void AppendSubfileBlock(std::string& out, std::size_t subfile,
                         const std::optional<FitReport>& report, const OutputOptions& options);
-void AppendSubfileBlock(std::string& out, std::size_t subfile,
-                        const std::optional<DecimalFitReport>& report,
-                        const OutputOptions& options);
 
 }  // namespace kestrum::cli

@@ -1,13 +1,12 @@
 #include "cli/messages.h"
 #include "cli/output.h"
 #include "cli/svg_output.h"
+#include "motion/fit_plot.h"
 
 namespace kestrum::cli {
 namespace {
 
-template <typename Step>
-void AppendReport(std::string& out, const BasicFitReport<Step>& report,
-                  const OutputOptions& options) {
+void AppendReport(std::string& out, const FitReport& report, const OutputOptions& options) {
   switch (options.format) {
     case OutputFormat::kTable:
       AppendTable(out, report, options.name_move);
@@ -16,24 +15,24 @@ void AppendReport(std::string& out, const BasicFitReport<Step>& report,
       AppendJson(out, report, options.axis);
       return;
     case OutputFormat::kSvg:
-      out += SvgOutput({PlotOf(report, "")});
+      out += SvgOutput({PlotOfFit(report.positions, report.result, '.')});
       return;
     case OutputFormat::kCode:
       break;
   }
-  AppendCode(out, report);
+  out += report.result.code;
 }
 
-template <typename Step>
-std::string Format(const BasicFitReport<Step>& report, const OutputOptions& options) {
+}  // namespace
+
+std::string FormatReport(const FitReport& report, const OutputOptions& options) {
   std::string out;
   AppendReport(out, report, options);
   return out;
 }
 
-template <typename Step>
-void AppendBlock(std::string& out, std::size_t subfile,
-                 const std::optional<BasicFitReport<Step>>& report, const OutputOptions& options) {
+void AppendSubfileBlock(std::string& out, std::size_t subfile,
+                        const std::optional<FitReport>& report, const OutputOptions& options) {
   if (options.format == OutputFormat::kJson) {
     if (report) {
       AppendJson(out, *report, options.axis);
@@ -52,27 +51,6 @@ void AppendBlock(std::string& out, std::size_t subfile,
   }
   out.append(line_end);
   AppendReport(out, *report, options);
-}
-
-}  // namespace
-
-std::string FormatReport(const FitReport& report, const OutputOptions& options) {
-  return Format(report, options);
-}
-
-std::string FormatReport(const DecimalFitReport& report, const OutputOptions& options) {
-  return Format(report, options);
-}
-
-void AppendSubfileBlock(std::string& out, std::size_t subfile,
-                        const std::optional<FitReport>& report, const OutputOptions& options) {
-  AppendBlock(out, subfile, report, options);
-}
-
-void AppendSubfileBlock(std::string& out, std::size_t subfile,
-                        const std::optional<DecimalFitReport>& report,
-                        const OutputOptions& options) {
-  AppendBlock(out, subfile, report, options);
 }
 
 }  // namespace kestrum::cli

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "motion/real_format.h"
-#include "motion/replay.h"
+#include "text/real_format.h"
 
 namespace kestrum::cli {
 namespace {
@@ -25,7 +24,6 @@ constexpr std::string_view kPlotArea = R"(x="80" y="40" width="540" height="270"
 // Replayed points far outside the panel are pulled in to keep renderers
 // within their ranges; the clip hides them either way.
 constexpr double kFarOutside = 10000;
-constexpr int kTickTarget = 6;
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];
@@ -44,27 +42,6 @@ struct Scale {
     return from + (value - low) / (high - low) * (to - from);
   }
 };
-
-// A step of 1, 2 or 5 times a power of ten giving about kTickTarget ticks.
-double TickStep(double range, bool whole) {
-  const double raw = range / kTickTarget;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = power * 10;
-  for (const double factor : {1.0, 2.0, 5.0}) {
-    if (raw <= power * factor) {
-      step = power * factor;
-      break;
-    }
-  }
-  return whole ? std::max(step, 1.0) : step;
-}
-
-std::vector<double> Ticks(double low, double high, bool whole) {
-  const double step = TickStep(high - low, whole);
-  std::vector<double> ticks;
-  for (double k = std::ceil(low / step); k * step <= high; ++k) ticks.push_back(k * step);
-  return ticks;
-}
 
 void AppendText(std::string& out, double x, double y, std::string_view anchor,
                 std::string_view text, std::string_view extra = {}) {
@@ -88,14 +65,14 @@ void AppendLine(std::string& out, double x1, double y1, double x2, double y2) {
   out += "\" stroke=\"black\"/>\n";
 }
 
-void AppendAxes(std::string& out, const Scale& x, const Scale& y, std::size_t steps) {
+void AppendAxes(std::string& out, const FitPlot& plot, const Scale& x, const Scale& y) {
   AppendLine(out, kLeft, kBottom, kRight, kBottom);
   AppendLine(out, kLeft, kTop, kLeft, kBottom);
-  for (const double tick : Ticks(0, static_cast<double>(steps), true)) {
+  for (const double tick : plot.steps.ticks) {
     AppendLine(out, x(tick), kBottom, x(tick), kBottom + 5);
     AppendText(out, x(tick), kBottom + 18, "middle", FormatReal(tick, '.'));
   }
-  for (const double tick : Ticks(y.low, y.high, false)) {
+  for (const double tick : plot.positions.ticks) {
     AppendLine(out, kLeft - 5, y(tick), kLeft, y(tick));
     AppendText(out, kLeft - 8, y(tick) + 4, "end", FormatReal(tick, '.'));
   }
@@ -104,7 +81,7 @@ void AppendAxes(std::string& out, const Scale& x, const Scale& y, std::size_t st
              R"svg( transform="rotate(-90 16 175)")svg");
 }
 
-void AppendMarkers(std::string& out, const SvgPlot& plot, const Scale& x, const Scale& y) {
+void AppendMarkers(std::string& out, const FitPlot& plot, const Scale& x, const Scale& y) {
   for (std::size_t k = 0; k < plot.recorded.size(); ++k) {
     out += "<circle cx=\"";
     AppendNumber(out, x(static_cast<double>(k)));
@@ -115,7 +92,7 @@ void AppendMarkers(std::string& out, const SvgPlot& plot, const Scale& x, const 
 }
 
 // One polyline per run of finite replayed positions.
-void AppendReplay(std::string& out, const SvgPlot& plot, const Scale& x, const Scale& y,
+void AppendReplay(std::string& out, const FitPlot& plot, const Scale& x, const Scale& y,
                   std::string_view clip) {
   bool open = false;
   for (std::size_t k = 0; k < plot.replay.size(); ++k) {
@@ -135,13 +112,6 @@ void AppendReplay(std::string& out, const SvgPlot& plot, const Scale& x, const S
   if (open) out += "\"/>\n";
 }
 
-// The recorded range with a margin; a motion that never moves gets one of its own.
-Scale PositionScale(const std::vector<double>& recorded) {
-  const auto [low, high] = std::minmax_element(recorded.begin(), recorded.end());
-  const double margin = *high > *low ? (*high - *low) * 0.05 : 1;
-  return {*low - margin, *high + margin, kBottom, kTop};
-}
-
 void AppendLegend(std::string& out) {
   out += R"(<circle cx="486" cy="20" r="3" fill="none" stroke="#1f5fbf"/>)";
   out += "\n";
@@ -151,52 +121,34 @@ void AppendLegend(std::string& out) {
   AppendText(out, 580, 24, "start", "replay");
 }
 
-void AppendPanel(std::string& out, const SvgPlot& plot, std::size_t index, double top) {
+void AppendPanel(std::string& out, const FitPlot& plot, std::size_t index, double top) {
   out += "<g transform=\"translate(0 ";
   AppendNumber(out, top);
   out += ")\">\n";
   AppendText(out, 20, 24, "start", plot.title);
   if (!plot.recorded.empty()) {
     AppendLegend(out);
-    const std::size_t steps = std::max<std::size_t>(plot.recorded.size() - 1, 1);
-    const Scale x{0, static_cast<double>(steps), kLeft, kRight};
-    const Scale y = PositionScale(plot.recorded);
+    const Scale x{plot.steps.low, plot.steps.high, kLeft, kRight};
+    const Scale y{plot.positions.low, plot.positions.high, kBottom, kTop};
     const std::string clip = "plot" + std::to_string(index);
     out.append("<clipPath id=\"").append(clip).append("\"><rect ").append(kPlotArea);
     out += "/></clipPath>\n";
-    AppendAxes(out, x, y, steps);
+    AppendAxes(out, plot, x, y);
     AppendReplay(out, plot, x, y, clip);
     AppendMarkers(out, plot, x, y);
   }
   out += "</g>\n";
 }
 
-template <typename Step>
-SvgPlot Plot(const BasicFitReport<Step>& report, std::string_view heading) {
-  const BasicFitResult<Step>& result = report.result;
-  SvgPlot plot;
-  if (!heading.empty()) plot.title.append(heading).append(": ");
-  plot.title.append(FitTitle(result.move, result.method, result.deviation, '.'));
-  plot.recorded.assign(report.positions.begin(), report.positions.end());
-  plot.replay = ReplayPositions(std::span<const Step>(report.positions), result.values);
-  return plot;
-}
-
-double PanelHeight(const SvgPlot& plot) {
+double PanelHeight(const FitPlot& plot) {
   return plot.recorded.empty() ? kTitleOnlyHeight : kPanelHeight;
 }
 
 }  // namespace
 
-SvgPlot PlotOf(const FitReport& report, std::string_view heading) { return Plot(report, heading); }
-
-SvgPlot PlotOf(const DecimalFitReport& report, std::string_view heading) {
-  return Plot(report, heading);
-}
-
-std::string SvgOutput(const std::vector<SvgPlot>& plots) {
+std::string SvgOutput(const std::vector<FitPlot>& plots) {
   double height = 0;
-  for (const SvgPlot& plot : plots) height += PanelHeight(plot);
+  for (const FitPlot& plot : plots) height += PanelHeight(plot);
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out.append(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")").append(kWidth);
   out += "\" height=\"";

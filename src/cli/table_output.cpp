@@ -3,7 +3,7 @@
 
 #include "cli/output.h"
 #include "cli/written_text.h"
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 namespace kestrum::cli {
 namespace {
@@ -20,12 +20,8 @@ void AppendDeviation(std::string& out, float deviation) {
   }
 }
 
-// Series are shorter than the grid: their missing rows stay empty.
-char* WriteCell(char* out, const std::vector<int32_t>& series, std::size_t row) {
-  return row < series.size() ? WriteInt(out, series[row]) : out;
-}
-
-// Decimal positions and their differences.
+// Series are shorter than the grid: their missing rows stay empty. Whole
+// positions and their differences come out as plain integers.
 char* WriteCell(char* out, const std::vector<double>& series, std::size_t row) {
   return row < series.size() ? WriteReal(out, series[row], '.') : out;
 }
@@ -37,10 +33,9 @@ char* WriteCell(char* out, const std::vector<float>& series, std::size_t row) {
 // Five cells, four tabs and a newline.
 constexpr std::size_t kRowRoom = 5 * kMaxRealChars + 5;
 
-template <typename Step>
-char* WriteRow(char* out, const BasicFitReport<Step>& report, std::size_t row) {
-  const BasicMotionFit<Step>& fit = report.result.fit;
-  out = WriteCell(out, report.positions, row);
+char* WriteRow(char* out, const FitReport& report, std::size_t row) {
+  const StepSeries& fit = report.result.classic.steps;
+  out = WriteCell(out, report.positions.values, row);
   *out++ = '\t';
   out = WriteCell(out, fit.vel, row);
   *out++ = '\t';
@@ -53,8 +48,9 @@ char* WriteRow(char* out, const BasicFitReport<Step>& report, std::size_t row) {
   return out;
 }
 
-template <typename Step>
-void Table(std::string& out, const BasicFitReport<Step>& report, bool name_move) {
+}  // namespace
+
+void AppendTable(std::string& out, const FitReport& report, bool name_move) {
   const FitTexts& shown = report.result.shown;
   if (name_move) AppendLine(out, "move", MoveTypeName(report.result.move));
   if (report.result.method != FitMethod::kClassic) {
@@ -65,19 +61,13 @@ void Table(std::string& out, const BasicFitReport<Step>& report, bool name_move)
   AppendLine(out, "accel", shown.accel);
   out += "deviation\t";
   AppendDeviation(out, report.result.deviation);
+  if (report.result.method == FitMethod::kBest) {
+    out.append("\nreproduces\t").append(std::to_string(report.result.steps_reproduced));
+    out.append(" of ").append(std::to_string(report.result.steps)).append(" steps");
+  }
   out += "\n\nPos\tVel\tAccel\tMoment\tMul\n";
-  AppendEachWritten(out, report.positions.size(), kRowRoom,
+  AppendEachWritten(out, report.positions.values.size(), kRowRoom,
                     [&report](char* end, std::size_t row) { return WriteRow(end, report, row); });
-}
-
-}  // namespace
-
-void AppendTable(std::string& out, const FitReport& report, bool name_move) {
-  Table(out, report, name_move);
-}
-
-void AppendTable(std::string& out, const DecimalFitReport& report, bool name_move) {
-  Table(out, report, name_move);
 }
 
 }  // namespace kestrum::cli

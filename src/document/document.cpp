@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <new>
 #include <optional>
-#include <string>
 #include <utility>
 
+#include "document/adp_codec.h"
+#include "document/adp_input.h"
 #include "document/file_names.h"
-#include "document/positions_file.h"
-#include "document/positions_file_input.h"
 
 namespace kestrum {
 
@@ -20,98 +19,100 @@ Document::Document(std::vector<Subfile> subfiles, int32_t current)
   current_ = std::clamp(current, 0, SubfileCount() - 1);
 }
 
-void Document::StoreSubfile(const SubfileEditor& editor) {
+void Document::Store(std::string shown_text) {
   Subfile& record = subfiles_[current_];
-  std::string text = editor.MemoText();
   // The record's only NUL is its terminator.
-  if (const auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-  record.length = static_cast<int32_t>(text.size() + 1);
-  record.text = std::move(text);
-  record.move_type = editor.MoveTypeItem();
+  if (const auto nul = shown_text.find('\0'); nul != std::string::npos) shown_text.resize(nul);
+  record.length = static_cast<int32_t>(shown_text.size() + 1);
+  record.text = std::move(shown_text);
   record.index = current_;
 }
 
-void Document::ShowSubfile(SubfileEditor& editor) const {
-  const Subfile& record = subfiles_[current_];
-  editor.SetNextEnabled(current_ < SubfileCount() - 1);
-  editor.SetPreviousEnabled(current_ != 0);
-  editor.SetSubfileNumber(std::to_string(current_));
-  editor.SetAddNewEnabled(true);
-  editor.SetMoveTypeItem(record.move_type);
-  editor.SetMemoText(record.text);
-  editor.SetDocumentName(display_name_);
+void Document::SetMoveType(MoveType type) {
+  StoredMoveType& stored = subfiles_[current_].move_type;
+  if (stored == type) return;
+  stored = type;
+  changed_ = true;
 }
 
-void Document::Next(SubfileEditor& editor) {
-  StoreSubfile(editor);
-  if (current_ < SubfileCount() - 1) ++current_;
-  ShowSubfile(editor);
+void Document::Next(std::string shown_text) {
+  Store(std::move(shown_text));
+  if (CanGoNext()) ++current_;
 }
 
-void Document::Previous(SubfileEditor& editor) {
-  StoreSubfile(editor);
-  if (current_ > 0) --current_;
-  ShowSubfile(editor);
+void Document::Previous(std::string shown_text) {
+  Store(std::move(shown_text));
+  if (CanGoPrevious()) --current_;
 }
 
-void Document::AddNew(SubfileEditor& editor) {
-  StoreSubfile(editor);
+void Document::AddNew(std::string shown_text) {
+  Store(std::move(shown_text));
   current_ = SubfileCount();
   subfiles_.emplace_back();
-  ShowSubfile(editor);
+  changed_ = true;
 }
 
-// Unstored edits of the removed subfile go with it; a single subfile is only
-// redisplayed.
-void Document::Delete(SubfileEditor& editor) {
+void Document::Delete() {
   if (SubfileCount() > 1) {
     subfiles_.erase(subfiles_.begin() + current_);
     if (current_ == SubfileCount()) --current_;
   }
-  ShowSubfile(editor);
+  changed_ = true;
 }
 
-void Document::SetMoveType(int32_t item) { subfiles_[current_].move_type = item; }
+bool Document::ChangedOnDisk() const {
+  if (!HasFileName() || !stamp_) return false;
+  const std::optional<FileStamp> now = StampOf(saved_name_);
+  return now && *now != *stamp_;
+}
 
-// The window is not stored first: unsaved edits of the shown subfile go.
-bool Document::Open(const std::string& path, SubfileEditor& editor) {
-  std::optional<std::vector<Subfile>> subfiles;
+bool Document::Open(const std::string& path) {
+  std::vector<Subfile> subfiles;
+  FileStamp stamp;
   try {
-    subfiles = ReadPositionsFileAt(path);
+    if (ReadAdpFile(path, subfiles, stamp) != InputStatus::kRead) return false;
   } catch (const std::bad_alloc&) {
     // A file too big for memory is refused like any other; the document is untouched.
     return false;
   }
-  if (!subfiles) return false;
-  subfiles_ = std::move(*subfiles);
+  subfiles_ = std::move(subfiles);
   current_ = 0;
   Name(path);
-  ShowSubfile(editor);
+  stamp_ = stamp;
   return true;
 }
 
-bool Document::SaveAs(const std::string& chosen, SubfileEditor& editor, const WriteStep& write) {
+bool Document::Write(SafeFile& file, const WriteStep& write) {
+  if (EncodedAdpSize(subfiles_) > kAdpSizeLimit) return false;
+  const bool written = file.Commit(EncodeAdp(subfiles_), write);
+  kept_copy_ = file.KeptCopy();
+  if (written) stamp_ = file.SavedStamp();
+  return written;
+}
+
+bool Document::SaveAs(const std::string& chosen, std::string shown_text,
+                      const WriteStep& write) {
   const std::string path = SaveAsPath(chosen);
   SafeFile file(path);
-  // The window is stored only once the file can be made.
+  // The shown text is stored only once the file can be made.
   if (!file.Create()) return false;
-  StoreSubfile(editor);
-  if (!file.Commit(WritePositionsFile(subfiles_), write)) return false;
+  Store(std::move(shown_text));
+  if (!Write(file, write)) return false;
   Name(path);
-  ShowSubfile(editor);
   return true;
 }
 
-bool Document::Save(SubfileEditor& editor, const WriteStep& write) {
+bool Document::Save(const WriteStep& write) {
   SafeFile file(saved_name_);
-  if (!file.Create() || !file.Commit(WritePositionsFile(subfiles_), write)) return false;
-  ShowSubfile(editor);
+  if (!file.Create() || !Write(file, write)) return false;
+  changed_ = false;
   return true;
 }
 
 void Document::Name(const std::string& path) {
   saved_name_ = path;
   display_name_ = path;
+  changed_ = false;
 }
 
 }  // namespace kestrum

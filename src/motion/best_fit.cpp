@@ -1,123 +1,153 @@
-// The recorded positions are linear in the velocity and the acceleration,
-// p[k] - p[0] = k*V + k(k+1)/2*A, and for a fixed friction linear in the
-// velocity, p[k] - p[0] = V * (F + F^2 + ... + F^k). So the constant and the
-// accelerated moves take an exact Chebyshev (minimax) fit in double, and the
-// frictioned move a one-dimensional search over the friction with the minimax
-// V for each. Rounding to float and the replay's own rounding move the optimum
-// by some units in the last place, so a local search over neighbouring floats
-// finishes against the real single-precision replay; besides single steps it
-// walks along the valleys where one step's position stays put, since the
-// minimax optimum is a narrow vertex of the error.
+// The interval search proposes the values; the classic start and the values
+// closest by the deviation (the same search with each interval shrunk to the
+// position's own float, where the miss is the deviation) stand against them
+// whenever they leave a step outside, so that the answer never reproduces
+// fewer steps than either. Then steps that look written wrongly are set free
+// and the search runs again.
 #include "motion/best_fit.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
-#include "motion/friction_search.h"
-#include "motion/minimax_fit.h"
-#include "motion/neighbour_search.h"
+#include "motion/centre_fit.h"
+#include "motion/interval_search.h"
+#include "motion/replay.h"
+#include "motion/search_target.h"
+#include "motion/wrong_steps.h"
 
 namespace kestrum {
 namespace {
 
-// Offsets from the first position, each position taken as the float the replay
-// compares with; empty when one is beyond the float range.
-std::vector<double> Offsets(std::span<const double> positions) {
-  std::vector<double> offsets;
-  offsets.reserve(positions.size() - 1);
-  const double origin = static_cast<float>(positions[0]);
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// At most this many rounds of setting steps free.
+constexpr int kFreeingRounds = 4;
+
+// How far a replay misses: steps outside, then the largest excess over the
+// steps a float can reproduce (or minus the smallest margin when none of them
+// is outside).
+struct Miss {
+  std::size_t outside = 0;
+  float excess = -kInfinity;
+
+  auto operator<=>(const Miss& other) const = default;
+};
+
+Miss MissOf(std::span<const double> positions, std::span<const StepInterval> intervals,
+            const FitValues& values) {
+  Miss miss;
+  float pos = static_cast<float>(positions[0]);
+  float vel = 0;
   for (std::size_t k = 1; k < positions.size(); ++k) {
-    const double offset = static_cast<double>(static_cast<float>(positions[k])) - origin;
-    if (!std::isfinite(offset)) return {};
-    offsets.push_back(offset);
-  }
-  return offsets;
-}
-
-// k and k(k+1)/2 for k = 1..count.
-std::array<std::vector<double>, 2> StepBasis(std::size_t count) {
-  std::array<std::vector<double>, 2> basis;
-  for (std::size_t k = 1; k <= count; ++k) {
-    basis[0].push_back(static_cast<double>(k));
-    basis[1].push_back(static_cast<double>(k) * static_cast<double>(k + 1) / 2);
-  }
-  return basis;
-}
-
-// The minimax values in double for the move, rounded to float.
-BestFitResult MinimaxValues(std::span<const double> offsets, MoveType move, const FitValues& start) {
-  if (move == kFrictioned) {
-    const FrictionFit fit = FitFriction(offsets, start.friction);
-    return {static_cast<float>(fit.velocity), 0, static_cast<float>(fit.friction), 0};
-  }
-  const std::array<std::vector<double>, 2> basis = StepBasis(offsets.size());
-  if (move == kAccelerated) {
-    const MinimaxFit fit = FitMinimax(offsets, basis[0], basis[1]);
-    return {static_cast<float>(fit.coefficients[0]), static_cast<float>(fit.coefficients[1]), 1, 0};
-  }
-  return {static_cast<float>(FitMinimax(offsets, basis[0]).coefficients[0]), 0, 1, 0};
-}
-
-// The change of V per change of the second free value that keeps the position
-// of step k in place, for steps spread over the motion.
-std::vector<double> ValleySlopes(MoveType move, const BestFitResult& fit, std::size_t steps) {
-  std::vector<double> slopes;
-  if (move != kAccelerated && move != kFrictioned) return slopes;
-  for (const std::size_t k : {steps / 4, steps / 2, steps * 3 / 4, steps}) {
-    if (k == 0) continue;
-    if (move == kAccelerated) {
-      slopes.push_back((static_cast<double>(k) + 1) / 2);
-      continue;
+    if (k == 1) vel += values.velocity;
+    vel += values.accel;
+    vel *= values.friction;
+    pos += vel;
+    const StepInterval& interval = intervals[k];
+    if (!interval.Contains(pos)) ++miss.outside;
+    if (std::isnan(pos)) {
+      miss.excess = kInfinity;
+    } else if (interval.low <= interval.high) {
+      miss.excess = std::max({miss.excess, interval.low - pos, pos - interval.high});
     }
-    // V * S(F) stays put: S = F + ... + F^k, S' = 1 + 2F + ... + k F^(k-1).
-    double power = 1;
-    double sum = 0;
-    double derivative = 0;
-    for (std::size_t j = 1; j <= k; ++j) {
-      derivative += static_cast<double>(j) * power;
-      power *= fit.friction;
-      sum += power;
-    }
-    slopes.push_back(fit.velocity * derivative / sum);
   }
-  return slopes;
+  return miss;
 }
 
-std::span<const FitValue> FreeValues(MoveType move) {
-  static constexpr std::array<FitValue, 2> kFrictionedValues{&BestFitResult::velocity,
-                                                             &BestFitResult::friction};
-  static constexpr std::array<FitValue, 2> kAcceleratedValues{&BestFitResult::velocity,
-                                                              &BestFitResult::accel};
-  if (move == kFrictioned) return kFrictionedValues;
-  if (move == kAccelerated) return kAcceleratedValues;
-  return std::span(kAcceleratedValues).first(1);
+// The replay deviation, NaN counting as infinitely far.
+double Deviation(std::span<const double> positions, const FitValues& values) {
+  const float deviation =
+      ReplayDeviation(positions, values);
+  return std::isnan(deviation) ? std::numeric_limits<double>::infinity() : deviation;
+}
+
+// The interval search, on the motion mirrored where it is a frictioned one
+// going left; none when the centre fit fails.
+std::optional<FitValues> Search(std::span<const double> positions,
+                                std::span<const StepInterval> intervals, MoveType move,
+                                float start_friction) {
+  SearchTarget target = MakeSearchTarget(positions, intervals);
+  CentreFit centre(target, move, start_friction);
+  if (move == MoveType::kFrictioned && centre.values().velocity < 0) {
+    Mirror(target);
+    centre.Mirror();
+  }
+  if (!std::isfinite(centre.values().velocity) || !std::isfinite(centre.values().second)) {
+    return std::nullopt;
+  }
+  return SearchIntervals(target, move, centre);
+}
+
+// Each position's own float, as the deviation compares with it.
+std::vector<StepInterval> OwnFloats(std::span<const double> positions) {
+  std::vector<StepInterval> intervals;
+  intervals.reserve(positions.size());
+  for (const double position : positions) {
+    const auto own = static_cast<float>(position);
+    intervals.push_back({own, own});
+  }
+  return intervals;
+}
+
+bool IsFinite(const FitValues& values) {
+  return std::isfinite(values.velocity) && std::isfinite(values.accel) &&
+         std::isfinite(values.friction);
 }
 
 // The start with the values the move does not fit set to their neutral ones.
-BestFitResult StartOfMove(std::span<const double> positions, MoveType move, const FitValues& start) {
-  BestFitResult fit{start.velocity, move == kAccelerated ? start.accel : 0,
-                    move == kFrictioned ? start.friction : 1, 0};
-  fit.deviation = FitDeviation(positions, fit);
-  return fit;
-}
-
-bool IsFinite(const BestFitResult& fit) {
-  return std::isfinite(fit.velocity) && std::isfinite(fit.accel) && std::isfinite(fit.friction);
+FitValues StartOfMove(MoveType move, const FitValues& start) {
+  return {start.velocity, move == MoveType::kAccelerated ? start.accel : 0,
+          move == MoveType::kFrictioned ? start.friction : 1};
 }
 
 }  // namespace
 
-BestFitResult BestFit(std::span<const double> positions, MoveType move, const FitValues& start) {
-  const BestFitResult from_start = StartOfMove(positions, move, start);
-  if (positions.size() < 2) return from_start;
-  const std::vector<double> offsets = Offsets(positions);
-  if (offsets.empty()) return from_start;
-  BestFitResult fit = MinimaxValues(offsets, move, start);
-  if (!IsFinite(fit)) return from_start;
-  fit.deviation = FitDeviation(positions, fit);
-  SearchNeighbours(positions, FreeValues(move), ValleySlopes(move, fit, offsets.size()), fit);
-  return fit.deviation <= from_start.deviation ? fit : from_start;
+BestFitResult MeasureFit(std::span<const double> positions, std::span<const StepInterval> intervals,
+                         const FitValues& values) {
+  BestFitResult result;
+  result.values = values;
+  result.deviation = Deviation(positions, values);
+  if (positions.empty()) return result;
+  result.steps = positions.size() - 1;
+  result.steps_reproduced = result.steps - MissOf(positions, intervals, values).outside;
+  return result;
+}
+
+BestFitResult BestFit(std::span<const double> positions, std::span<const StepInterval> intervals,
+                      MoveType move, const FitValues& start) {
+  FitValues best = StartOfMove(move, start);
+  if (positions.size() < 2) return MeasureFit(positions, intervals, best);
+  Miss best_miss = MissOf(positions, intervals, best);
+  // Equal misses go to the values closer by the deviation.
+  const auto consider = [&](const std::optional<FitValues>& candidate) {
+    if (!candidate || !IsFinite(*candidate)) return;
+    const Miss miss = MissOf(positions, intervals, *candidate);
+    if (miss < best_miss ||
+        (miss == best_miss && Deviation(positions, *candidate) < Deviation(positions, best))) {
+      best = *candidate;
+      best_miss = miss;
+    }
+  };
+  consider(Search(positions, intervals, move, start.friction));
+  if (best_miss.outside > 0) {
+    consider(Search(positions, OwnFloats(positions), move, start.friction));
+  }
+  // A few steps written wrongly pull the fit towards them, and many more
+  // steps out: set those that look wrong free and fit again, for as long as
+  // that reproduces many more.
+  std::vector<StepInterval> freed(intervals.begin(), intervals.end());
+  for (int round = 0; round < kFreeingRounds && best_miss.outside > 0; ++round) {
+    const std::vector<std::size_t> wrong = WrongLookingSteps(positions, freed, best);
+    if (wrong.empty()) break;
+    for (const std::size_t k : wrong) freed[k] = {kInfinity, -kInfinity};
+    const std::size_t outside = best_miss.outside;
+    consider(Search(positions, freed, move, start.friction));
+    // A move that does not fit wins back little more than the steps set free.
+    if (outside - best_miss.outside <= 2 * wrong.size()) break;
+  }
+  return MeasureFit(positions, intervals, best);
 }
 
 }  // namespace kestrum

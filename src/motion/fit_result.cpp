@@ -1,59 +1,36 @@
 #include "motion/fit_result.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
 
 #include "motion/best_fit.h"
-#include "motion/real_format.h"
+#include "motion/move_choice.h"
 #include "motion/replay.h"
 #include "motion/state_code.h"
+#include "motion/step_intervals.h"
+#include "text/real_format.h"
 
 namespace kestrum {
 namespace {
+
+constexpr std::array<MoveType, 3> kSimplestFirst = {MoveType::kConstant, MoveType::kAccelerated,
+                                                    MoveType::kFrictioned};
 
 FitTexts Describe(const FitValues& values, char separator) {
   return {FormatReal(values.velocity, separator), FormatReal(values.accel, separator),
           FormatReal(values.friction, separator)};
 }
 
-std::vector<double> AsReals(std::span<const int32_t> positions) {
-  return {positions.begin(), positions.end()};
-}
-
-std::span<const double> AsReals(std::span<const double> positions) { return positions; }
-
-// The classic values are the start, so the best fit is never further off.
-FitValues BestValues(std::span<const double> positions, MoveType move, const FitValues& classic) {
-  const BestFitResult best = BestFit(positions, move, classic);
-  return {best.velocity, best.accel, best.friction};
-}
-
-template <typename Step>
-std::optional<BasicFitResult<Step>> Fit(std::span<const Step> positions, MoveType move,
-                                        std::string_view axis, char separator,
-                                        const FitOptions& options) {
-  std::optional<BasicMotionFit<Step>> fit = FitMotion(positions, move);
-  if (!fit) return std::nullopt;
-  BasicFitResult<Step> result;
-  result.move = move;
-  result.method = options.method;
-  result.values = {fit->velocity, fit->accel, fit->friction};
-  if (options.method == FitMethod::kBest) {
-    const auto reals = AsReals(positions);
-    result.values = BestValues(reals, move, result.values);
-  }
-  const FitValues& values = result.values;
-  result.deviation = ReplayDeviation(positions, values.velocity, values.accel, values.friction);
-  result.shown = Describe(values, separator);
-  // The code's texts are the shown ones, unless they have another separator.
-  const std::optional<FitTexts> with_point =
-      separator == '.' ? std::nullopt : std::optional(Describe(values, '.'));
-  const FitTexts& plain = with_point ? *with_point : result.shown;
-  result.code = BuildStateCode(axis, plain.velocity, plain.accel, plain.friction, options.trigger);
-  result.fit = std::move(*fit);
-  return result;
+// The classic values are the start, so the best fit never reproduces fewer
+// steps.
+BestFitResult ChosenValues(const Positions& positions, std::span<const StepInterval> intervals,
+                           MoveType move, const FitValues& classic, FitMethod method) {
+  if (method == FitMethod::kBest) return BestFit(positions.values, intervals, move, classic);
+  return MeasureFit(positions.values, intervals, classic);
 }
 
 // Every infinite or undefined deviation is equally far off.
@@ -61,68 +38,79 @@ float Distance(float deviation) {
   return std::isnan(deviation) ? std::numeric_limits<float>::infinity() : deviation;
 }
 
-// Simplest model first, so that on a tie it stays chosen.
-template <typename Step>
-std::optional<BasicFitResult<Step>> FitClosest(std::span<const Step> positions,
-                                               std::string_view axis, char separator,
-                                               const FitOptions& options) {
-  std::optional<BasicFitResult<Step>> closest;
-  for (const MoveType move : {kConstant, kAccelerated, kFrictioned}) {
-    std::optional<BasicFitResult<Step>> result = Fit(positions, move, axis, separator, options);
-    if (result && (!closest || Distance(result->deviation) < Distance(closest->deviation))) {
-      closest = std::move(result);
-    }
-  }
-  return closest;
-}
-
-template <typename Step>
-std::optional<MoveType> Choose(std::span<const Step> positions, const FitOptions& options) {
-  const std::optional<BasicFitResult<Step>> closest = FitClosest(positions, "X", '.', options);
-  if (!closest) return std::nullopt;
-  return closest->move;
-}
-
 }  // namespace
 
-std::optional<FitResult> FitAndDescribe(std::span<const int32_t> positions, MoveType move,
+std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveType move,
                                         std::string_view axis, char separator,
                                         const FitOptions& options) {
-  return Fit(positions, move, axis, separator, options);
+  std::optional<MotionFit> classic = FitMotion(positions, move);
+  if (!classic) return std::nullopt;
+  const std::vector<StepInterval> intervals =
+      StepIntervals(positions.values, positions.places, options.recorded);
+  const BestFitResult chosen = ChosenValues(positions, intervals, move.FittedType(),
+                                            classic->values, options.method);
+  FitResult result;
+  result.move = move;
+  result.method = options.method;
+  result.recorded = options.recorded;
+  result.chosen = chosen.values;
+  result.steps = chosen.steps;
+  result.steps_reproduced = chosen.steps_reproduced;
+  result.deviation = static_cast<float>(chosen.deviation);
+  result.shown = Describe(result.chosen, separator);
+  // The code's texts are the shown ones, unless they have another separator.
+  const std::optional<FitTexts> with_point =
+      separator == '.' ? std::nullopt : std::optional(Describe(result.chosen, '.'));
+  const FitTexts& plain = with_point ? *with_point : result.shown;
+  result.code = BuildStateCode(axis, plain.velocity, plain.accel, plain.friction, options.trigger);
+  result.classic = std::move(*classic);
+  return result;
 }
 
-std::optional<DecimalFitResult> FitAndDescribe(std::span<const double> positions, MoveType move,
-                                               std::string_view axis, char separator,
-                                               const FitOptions& options) {
-  return Fit(positions, move, axis, separator, options);
-}
-
-std::optional<FitResult> FitAndDescribeClosestMove(std::span<const int32_t> positions,
+std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
                                                    std::string_view axis, char separator,
                                                    const FitOptions& options) {
-  return FitClosest(positions, axis, separator, options);
+  std::array<std::optional<FitResult>, 3> fits;
+  for (std::size_t i = 0; i < kSimplestFirst.size(); ++i) {
+    fits[i] = FitAndDescribe(positions, kSimplestFirst[i], axis, separator, options);
+  }
+  std::optional<MoveType> chosen;
+  if (options.method == FitMethod::kBest) {
+    const auto outside = [](const std::optional<FitResult>& fit) -> std::optional<std::size_t> {
+      if (!fit) return std::nullopt;
+      return fit->steps - fit->steps_reproduced;
+    };
+    chosen = ChooseReproducingMove(outside(fits[0]), outside(fits[1]), outside(fits[2]));
+  } else {
+    const std::optional<FitResult>* closest = nullptr;
+    for (const std::optional<FitResult>& fit : fits) {
+      if (fit && (!closest || Distance(fit->deviation) < Distance((*closest)->deviation))) {
+        closest = &fit;
+      }
+    }
+    if (closest) chosen = (*closest)->move.FittedType();
+  }
+  if (!chosen) return std::nullopt;
+  return std::move(fits[static_cast<std::size_t>(
+      std::find(kSimplestFirst.begin(), kSimplestFirst.end(), *chosen) - kSimplestFirst.begin())]);
 }
 
-std::optional<DecimalFitResult> FitAndDescribeClosestMove(std::span<const double> positions,
-                                                          std::string_view axis, char separator,
-                                                          const FitOptions& options) {
-  return FitClosest(positions, axis, separator, options);
+std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options) {
+  const std::optional<FitResult> closest =
+      FitAndDescribeClosestMove(positions, "X", '.', options);
+  if (!closest) return std::nullopt;
+  return closest->move.Type();
 }
 
-std::optional<MoveType> ChooseMoveType(std::span<const int32_t> positions,
-                                       const FitOptions& options) {
-  return Choose(positions, options);
-}
-
-std::optional<MoveType> ChooseMoveType(std::span<const double> positions,
-                                       const FitOptions& options) {
-  return Choose(positions, options);
-}
-
-std::string FitTitle(MoveType move, FitMethod method, float deviation, char separator) {
-  std::string title = MoveTypeName(move);
-  title.append(" move, ").append(FitMethodName(method)).append(" fit, deviation ");
-  return title.append(FormatReal(deviation, separator));
+std::string FitTitle(const FitResult& result, char separator) {
+  std::string title = MoveTypeName(result.move);
+  title.append(" move, ").append(FitMethodName(result.method)).append(" fit, deviation ");
+  title.append(FormatReal(result.deviation, separator));
+  if (result.method == FitMethod::kBest) {
+    title.append(", reproduces ").append(std::to_string(result.steps_reproduced));
+    title.append(" of ").append(std::to_string(result.steps)).append(" steps");
+  }
+  return title;
 }
 
 }  // namespace kestrum

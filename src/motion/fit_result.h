@@ -2,9 +2,8 @@
 // state-controller text.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "motion/fit_values.h"
 #include "motion/motion_fit.h"
 #include "motion/move_type.h"
+#include "scan/positions.h"
 
 namespace kestrum {
 
@@ -22,48 +22,41 @@ struct FitTexts {
   std::string friction;
 };
 
-template <typename Step>
-struct BasicFitResult {
-  BasicMotionFit<Step> fit;   // the classic fit: its step series and its values
-  FitTexts shown;             // of `values`, with the caller's decimal separator
-  std::string code;           // of `values`, always with ".", the only separator the engine reads
-  MoveType move = kConstant;  // the move type fitted
+struct FitResult {
+  MotionFit classic;  // the classic fit: the step series and the classic values
+  FitValues chosen;   // the method's values; the classic ones under kClassic
+  FitTexts shown;     // of `chosen`, with the caller's decimal separator
+  std::string code;   // of `chosen`, always with ".", the only separator the engine reads
+  StoredMoveType move = MoveType::kConstant;  // the move type fitted
   FitMethod method = FitMethod::kClassic;
-  FitValues values;     // the method's; the classic fit's own under kClassic
-  float deviation = 0;  // largest |replay - recorded|; +infinity when the replay fails
+  Recording recorded = Recording::kRounded;  // how the positions were written down
+  float deviation = 0;  // largest |replay - recorded| of `chosen`; +infinity when the replay fails
+  std::size_t steps = 0;  // the positions after the first
+  // Of those, the ones the replay of `chosen`, written down as recorded, gives
+  // as they were written.
+  std::size_t steps_reproduced = 0;
 };
 
-using FitResult = BasicFitResult<int32_t>;
-using DecimalFitResult = BasicFitResult<double>;
-
-// Empty when there is not enough data for the move type. Whole and decimal
-// positions each have their own call; options.decimal_positions tells the
-// caller which reader to use and is not read here.
-std::optional<FitResult> FitAndDescribe(std::span<const int32_t> positions, MoveType move,
+// Empty when there is not enough data for the move type.
+std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveType move,
                                         std::string_view axis, char separator,
                                         const FitOptions& options = {});
-std::optional<DecimalFitResult> FitAndDescribe(std::span<const double> positions, MoveType move,
-                                               std::string_view axis, char separator,
-                                               const FitOptions& options = {});
 
-// The fit of the move type whose deviation is smallest with the options'
-// method; on a tie the simpler move: constant, then accelerated, then
-// frictioned. Empty when none of them has enough data.
-std::optional<FitResult> FitAndDescribeClosestMove(std::span<const int32_t> positions,
+// The fit of the move type the options' method points to. Best: the simplest
+// move (constant, then accelerated, then frictioned) that reproduces every
+// step, else the one with the fewest steps outside. Classic: the one whose
+// deviation is smallest. Ties go to the simpler move. Empty when none of them
+// has enough data.
+std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
                                                    std::string_view axis, char separator,
                                                    const FitOptions& options = {});
-std::optional<DecimalFitResult> FitAndDescribeClosestMove(std::span<const double> positions,
-                                                          std::string_view axis, char separator,
-                                                          const FitOptions& options = {});
-
-// "<move> move, <method> fit, deviation <d>", the deviation in the general
-// real format with the given separator: how a plot of the fit is titled.
-std::string FitTitle(MoveType move, FitMethod method, float deviation, char separator);
 
 // The move type FitAndDescribeClosestMove picks.
-std::optional<MoveType> ChooseMoveType(std::span<const int32_t> positions,
-                                       const FitOptions& options = {});
-std::optional<MoveType> ChooseMoveType(std::span<const double> positions,
-                                       const FitOptions& options = {});
+std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options = {});
+
+// "<move> move, <method> fit, deviation <d>", the deviation in the general
+// real format with the given separator, and for a best fit ", reproduces N of
+// M steps": how a plot of the fit is titled.
+std::string FitTitle(const FitResult& result, char separator);
 
 }  // namespace kestrum

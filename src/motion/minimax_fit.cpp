@@ -104,35 +104,49 @@ void Exchange(Reference& ref, int size, std::size_t worst, bool worst_positive,
   int below = 0;
   while (below < size && ref[below] < worst) ++below;
   if (below == 0) {
-    if (positive(0) != worst_positive) std::copy_backward(ref.begin(), ref.begin() + size - 1,
-                                                          ref.begin() + size);
+    if (positive(0) != worst_positive)
+      std::copy_backward(ref.begin(), ref.begin() + size - 1, ref.begin() + size);
     ref[0] = worst;
   } else if (below == size) {
-    if (positive(size - 1) != worst_positive) std::copy(ref.begin() + 1, ref.begin() + size,
-                                                        ref.begin());
+    if (positive(size - 1) != worst_positive)
+      std::copy(ref.begin() + 1, ref.begin() + size, ref.begin());
     ref[size - 1] = worst;
   } else {
     ref[positive(below) == worst_positive ? below : below - 1] = worst;
   }
 }
 
+// A reference from an earlier fit, if it is one for these points.
+bool Usable(const MinimaxFit* near, int size, std::size_t count) {
+  if (near == nullptr) return false;
+  for (int i = 0; i < size; ++i) {
+    if (near->reference[i] >= count || (i > 0 && near->reference[i] <= near->reference[i - 1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 MinimaxFit FitMinimax(std::span<const double> values, std::span<const double> first,
-                      std::span<const double> second) {
+                      std::span<const double> second, const MinimaxFit* near) {
   const Basis basis{first, second, second.empty() ? 1 : 2};
   const std::size_t count = values.size();
   MinimaxFit best{{}, kInfinity};
   if (count == 0) return {{}, 0};
   const int size = static_cast<int>(std::min<std::size_t>(count, basis.terms + 1));
   const bool levelled = size == basis.terms + 1;
+  const bool warm = Usable(near, size, count);
   Reference ref{};
-  for (int i = 0; i < size; ++i) ref[i] = (count - 1) * i / std::max(size - 1, 1);
+  for (int i = 0; i < size; ++i) {
+    ref[i] = warm ? near->reference[i] : (count - 1) * i / std::max(size - 1, 1);
+  }
   for (int round = 0; round < kMaxExchanges; ++round) {
     std::array<double, kMaxTerms> c{};
     if (!SolveReference(values, basis, ref, size, levelled, c)) break;
     const Worst worst = WorstPoint(values, basis, c);
-    if (worst.level < best.level) best = {c, worst.level};
+    if (worst.level < best.level) best = {c, worst.level, ref};
     if (!std::isfinite(worst.level)) break;
     const double ref_error = ErrorAt(values, basis, c, ref[0]);
     if (!levelled || !(worst.level > std::fabs(ref_error) * (1 + 1e-12)) ||

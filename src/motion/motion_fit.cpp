@@ -1,15 +1,14 @@
 #include "motion/motion_fit.h"
 
-#include <cmath>
+#include "numeric/extended.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
 
 // Every operation of the fit runs in extended precision; values are rounded
-// to float only where they are stored.
-using Extended = long double;
-
-// The double constants, widened exactly (not 1e-8L).
+// to float only where they are stored. The double constants are widened
+// exactly (not 1e-8L).
 constexpr Extended kEpsilon8 = 1e-8;
 constexpr Extended kEpsilon16 = 1e-16;
 
@@ -20,22 +19,26 @@ Extended Widen(T value) {
 
 float Store(Extended value) { return static_cast<float>(value); }
 
-// Two's-complement difference modulo 2^32, without signed overflow.
-int32_t Difference(int32_t later, int32_t earlier) {
-  return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+// Two's-complement difference modulo 2^32, without signed overflow; the
+// values are whole 32-bit numbers.
+double WholeDifference(double later, double earlier) {
+  const auto difference = static_cast<uint32_t>(static_cast<int32_t>(later)) -
+                          static_cast<uint32_t>(static_cast<int32_t>(earlier));
+  return static_cast<int32_t>(difference);
 }
 
-// Decimal positions: the difference in extended precision, stored as double.
-double Difference(double later, double earlier) {
+// The difference in extended precision, stored as double.
+double DecimalDifference(double later, double earlier) {
   return static_cast<double>(Widen(later) - Widen(earlier));
 }
 
-template <typename Step>
-std::vector<Step> Differences(std::span<const Step> values) {
-  std::vector<Step> out;
+std::vector<double> Differences(const std::vector<double>& values, PositionReading reading) {
+  const auto difference =
+      reading == PositionReading::kWholePixels ? WholeDifference : DecimalDifference;
+  std::vector<double> out;
   out.reserve(values.size());
   for (std::size_t i = 0; i + 1 < values.size(); ++i) {
-    out.push_back(Difference(values[i + 1], values[i]));
+    out.push_back(difference(values[i + 1], values[i]));
   }
   return out;
 }
@@ -53,8 +56,7 @@ float Mean(const std::vector<T>& values) {
   return Store(Widen(RunningSum(values)) / Widen(values.size()));
 }
 
-template <typename Step>
-std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
+std::vector<float> Ratios(const std::vector<double>& vel, Extended epsilon) {
   std::vector<float> out;
   out.reserve(vel.size());
   for (std::size_t i = 0; i + 1 < vel.size(); ++i) {
@@ -63,72 +65,64 @@ std::vector<float> Ratios(const std::vector<Step>& vel, Extended epsilon) {
   return out;
 }
 
-template <typename Step>
-void FitFrictioned(BasicMotionFit<Step>& fit) {
-  fit.friction = Mean(fit.mul);
-  fit.moment.reserve(fit.vel.size());
-  for (std::size_t i = 0; i < fit.vel.size(); ++i) {
+FitValues FitFrictioned(StepSeries& steps) {
+  FitValues values;
+  values.friction = Mean(steps.mul);
+  steps.moment.reserve(steps.vel.size());
+  std::vector<double> powers(steps.vel.size());
+  WholePowers(static_cast<double>(values.friction), powers);
+  for (std::size_t i = 0; i < steps.vel.size(); ++i) {
     // A power beyond the double range is infinite and makes the estimate 0.
-    const double power = std::pow(static_cast<double>(fit.friction), static_cast<double>(i + 1));
-    fit.moment.push_back(Store(Widen(fit.vel[i]) * (1 / (Widen(power) + kEpsilon16))));
+    steps.moment.push_back(Store(Widen(steps.vel[i]) * (1 / (Widen(powers[i]) + kEpsilon16))));
   }
-  const Extended mean = Widen(RunningSum(fit.moment)) / Widen(fit.moment.size());
-  fit.velocity = Store(mean + kEpsilon8);
-  fit.accel = 0;
+  const Extended mean = Widen(RunningSum(steps.moment)) / Widen(steps.moment.size());
+  values.velocity = Store(mean + kEpsilon8);
+  values.accel = 0;
+  return values;
 }
 
-template <typename Step>
-void FitAccelerated(BasicMotionFit<Step>& fit) {
-  fit.friction = 1;
-  fit.accel = Mean(fit.acc);
-  fit.moment.reserve(fit.vel.size());
-  for (std::size_t i = 0; i < fit.vel.size(); ++i) {
-    fit.moment.push_back(Store(Widen(fit.vel[i]) - Widen(i + 1) * Widen(fit.accel)));
+FitValues FitAccelerated(StepSeries& steps) {
+  FitValues values;
+  values.friction = 1;
+  values.accel = Mean(steps.acc);
+  steps.moment.reserve(steps.vel.size());
+  for (std::size_t i = 0; i < steps.vel.size(); ++i) {
+    steps.moment.push_back(Store(Widen(steps.vel[i]) - Widen(i + 1) * Widen(values.accel)));
   }
-  fit.velocity = Mean(fit.moment);
+  values.velocity = Mean(steps.moment);
+  return values;
 }
 
-template <typename Step>
-void FitConstant(BasicMotionFit<Step>& fit) {
-  fit.velocity = Mean(fit.vel);
-  fit.friction = 1;
-  fit.accel = 0;
-}
-
-template <typename Step>
-std::optional<BasicMotionFit<Step>> Fit(std::span<const Step> positions, MoveType move) {
-  if (!HasEnoughData(positions.size(), move)) return std::nullopt;
-  BasicMotionFit<Step> fit;
-  fit.vel = Differences(positions);
-  fit.acc = Differences(std::span<const Step>(fit.vel));
-  // The frictioned fit averages ratios taken with the smaller epsilon.
-  fit.mul = Ratios(fit.vel, move == kFrictioned ? kEpsilon16 : kEpsilon8);
-  switch (move) {
-    case kFrictioned:
-      FitFrictioned(fit);
-      break;
-    case kAccelerated:
-      FitAccelerated(fit);
-      break;
-    default:
-      FitConstant(fit);
-      break;
-  }
-  return fit;
-}
+FitValues FitConstant(const StepSeries& steps) { return {Mean(steps.vel), 0, 1}; }
 
 }  // namespace
 
-bool HasEnoughData(std::size_t count, MoveType move) {
-  return count > 2 || (count == 2 && move == kConstant);
+bool HasEnoughData(std::size_t count, StoredMoveType move) {
+  return count > 2 || (count == 2 && move.Type() == MoveType::kConstant);
 }
 
-std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move) {
-  return Fit(positions, move);
-}
-
-std::optional<DecimalMotionFit> FitMotion(std::span<const double> positions, MoveType move) {
-  return Fit(positions, move);
+std::optional<MotionFit> FitMotion(const Positions& positions, StoredMoveType move) {
+  if (!HasEnoughData(positions.values.size(), move)) return std::nullopt;
+  const MoveType type = move.FittedType();
+  MotionFit fit;
+  StepSeries& steps = fit.steps;
+  steps.vel = Differences(positions.values, positions.reading);
+  // Differences of differences are whole when the positions are.
+  steps.acc = Differences(steps.vel, positions.reading);
+  // The frictioned fit averages ratios taken with the smaller epsilon.
+  steps.mul = Ratios(steps.vel, type == MoveType::kFrictioned ? kEpsilon16 : kEpsilon8);
+  switch (type) {
+    case MoveType::kFrictioned:
+      fit.values = FitFrictioned(steps);
+      break;
+    case MoveType::kAccelerated:
+      fit.values = FitAccelerated(steps);
+      break;
+    case MoveType::kConstant:
+      fit.values = FitConstant(steps);
+      break;
+  }
+  return fit;
 }
 
 }  // namespace kestrum

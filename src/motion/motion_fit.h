@@ -1,41 +1,37 @@
-// Fits velocity, acceleration and friction to a series of positions.
+// The classic fit: velocity, acceleration and friction as averages of the
+// step-by-step series of a motion.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "motion/fit_values.h"
 #include "motion/move_type.h"
+#include "scan/positions.h"
 
 namespace kestrum {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the fit needs the 80-bit extended format");
-
-// Step is int32_t for whole positions, whose differences wrap modulo 2^32,
-// and double for decimal positions.
-template <typename Step>
-struct BasicMotionFit {
-  std::vector<Step> vel;      // n-1 first differences
-  std::vector<Step> acc;      // n-2 second differences (empty when n = 2)
+// What the step grid shows beside the positions.
+struct StepSeries {
+  std::vector<double> vel;    // n-1 first differences
+  std::vector<double> acc;    // n-2 second differences (empty when n = 2)
   std::vector<float> mul;     // n-2 velocity ratios (empty when n = 2)
   std::vector<float> moment;  // n-1 per-step initial-velocity estimates; empty for a constant move
-  float velocity = 0;
-  float friction = 1;
-  float accel = 0;
 };
 
-using MotionFit = BasicMotionFit<int32_t>;
-using DecimalMotionFit = BasicMotionFit<double>;
+struct MotionFit {
+  StepSeries steps;
+  FitValues values;
+};
 
-// A constant move needs 2 positions, the other move types 3.
-bool HasEnoughData(std::size_t count, MoveType move);
+// A constant move needs 2 positions; the other move types and the stored
+// values that name none need 3.
+bool HasEnoughData(std::size_t count, StoredMoveType move);
 
-// Empty when there is not enough data. Move types other than 0 and 1 fit as constant.
-std::optional<MotionFit> FitMotion(std::span<const int32_t> positions, MoveType move);
-
-// The same formulas on real differences, each rounded to double.
-std::optional<DecimalMotionFit> FitMotion(std::span<const double> positions, MoveType move);
+// Empty when there is not enough data. Whole pixels take their differences
+// in wrapping 32-bit arithmetic, decimal positions in extended precision
+// rounded to double.
+std::optional<MotionFit> FitMotion(const Positions& positions, StoredMoveType move);
 
 }  // namespace kestrum

@@ -1,30 +1,22 @@
 #include "motion/move_type.h"
 
-#include <array>
-#include <utility>
-
 namespace kestrum {
-namespace {
 
-constexpr std::array<std::pair<MoveType, std::string_view>, 3> kNamedTypes{{
-    {kFrictioned, "frictioned"},
-    {kAccelerated, "accelerated"},
-    {kConstant, "constant"},
-}};
+std::optional<MoveType> StoredMoveType::Type() const {
+  if (value_ < 0 || value_ >= static_cast<int32_t>(kMoveTypeNames.size())) return std::nullopt;
+  return static_cast<MoveType>(value_);
+}
 
-}  // namespace
-
-std::string MoveTypeName(MoveType move) {
-  if (move == kNoMoveType) return "none";
-  for (const auto& [type, name] : kNamedTypes) {
-    if (type == move) return std::string(name);
+std::string MoveTypeName(StoredMoveType move) {
+  if (const std::optional<MoveType> type = move.Type()) {
+    return std::string(kMoveTypeNames[static_cast<std::size_t>(*type)]);
   }
-  return std::to_string(move);
+  return move.Value() == -1 ? "none" : std::to_string(move.Value());
 }
 
 std::optional<MoveType> ParseMoveType(std::string_view name) {
-  for (const auto& [type, type_name] : kNamedTypes) {
-    if (type_name == name) return type;
+  for (std::size_t i = 0; i < kMoveTypeNames.size(); ++i) {
+    if (kMoveTypeNames[i] == name) return static_cast<MoveType>(i);
   }
   return std::nullopt;
 }

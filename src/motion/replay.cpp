@@ -21,10 +21,7 @@ struct EngineState {
   }
 };
 
-// Every position is compared as the float nearest to it; an int32_t and the
-// double holding the same whole number round to the same float.
-template <typename Position>
-float Deviation(std::span<const Position> positions, float velocity, float accel, float friction,
+float Deviation(std::span<const double> positions, float velocity, float accel, float friction,
                 float bound = std::numeric_limits<float>::infinity()) {
   if (positions.empty()) return 0;
   EngineState motion{static_cast<float>(positions[0])};
@@ -40,14 +37,8 @@ float Deviation(std::span<const Position> positions, float velocity, float accel
 
 }  // namespace
 
-float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
-                      float friction) {
-  return Deviation(positions, velocity, accel, friction);
-}
-
-float ReplayDeviation(std::span<const double> positions, float velocity, float accel,
-                      float friction) {
-  return Deviation(positions, velocity, accel, friction);
+float ReplayDeviation(std::span<const double> positions, const FitValues& values) {
+  return Deviation(positions, values.velocity, values.accel, values.friction);
 }
 
 float ReplayDeviationUpTo(std::span<const double> positions, float velocity, float accel,
@@ -65,11 +56,6 @@ std::vector<float> ReplayPositions(float first, const FitValues& values, std::si
     positions.push_back(motion.pos);
   }
   return positions;
-}
-
-std::vector<float> ReplayPositions(std::span<const int32_t> recorded, const FitValues& values) {
-  if (recorded.empty()) return {};
-  return ReplayPositions(static_cast<float>(recorded[0]), values, recorded.size() - 1);
 }
 
 std::vector<float> ReplayPositions(std::span<const double> recorded, const FitValues& values) {

@@ -1,7 +1,6 @@
 // Replays fitted controllers the way the engine applies them, in single precision.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -9,15 +8,10 @@
 
 namespace kestrum {
 
-// Largest distance between the replayed and the measured positions; 0 when
-// every step matches, +infinity when the replay leaves the float range.
-float ReplayDeviation(std::span<const int32_t> positions, float velocity, float accel,
-                      float friction);
-
-// The same for positions with fractions; a whole-number position gives the
-// same result as its int32_t value.
-float ReplayDeviation(std::span<const double> positions, float velocity, float accel,
-                      float friction);
+// Largest distance between the replayed and the measured positions, each
+// measured one taken as the float nearest it; 0 when every step matches,
+// +infinity when the replay leaves the float range.
+float ReplayDeviation(std::span<const double> positions, const FitValues& values);
 
 // The same, but stops at the first step whose deviation reaches `bound`: below
 // the bound the result is the full deviation, otherwise some value >= bound.
@@ -30,7 +24,6 @@ std::vector<float> ReplayPositions(float first, const FitValues& values, std::si
 
 // The same from the first recorded position over as many steps as were
 // recorded: one value per position, none when there are none.
-std::vector<float> ReplayPositions(std::span<const int32_t> recorded, const FitValues& values);
 std::vector<float> ReplayPositions(std::span<const double> recorded, const FitValues& values);
 
 }  // namespace kestrum

@@ -27,13 +27,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   UpdateTabStop();
 }
 
-int32_t RadioGroup::ItemIndex() const {
-  const int checked = group_->checkedId();
-  return checked >= 0 ? checked : unselected_index_;
-}
+int RadioGroup::ItemIndex() const { return group_->checkedId(); }
 
-void RadioGroup::SetItemIndex(int32_t index) {
-  unselected_index_ = index;
+void RadioGroup::SetItemIndex(int index) {
   if (index >= 0 && index < ItemCount()) {
     items_[index]->setChecked(true);
   } else if (QAbstractButton* checked = group_->checkedButton()) {

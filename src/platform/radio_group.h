@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <cstdint>
 #include <vector>
 
 namespace kestrum {
@@ -18,11 +17,10 @@ class RadioGroup : public QGroupBox {
   RadioGroup(const QString& caption, const QStringList& items, int columns,
               QWidget* parent = nullptr);
 
-  // The selected item; with none selected, the value last set (-1, or a
-  // stored value outside the items, which so survives being shown and stored).
-  int32_t ItemIndex() const;
+  // The selected item, -1 when none is.
+  int ItemIndex() const;
   // A value outside the items selects none. Emits no ItemChosen.
-  void SetItemIndex(int32_t index);
+  void SetItemIndex(int index);
 
   QRadioButton* Item(int index) const;
   int ItemCount() const { return static_cast<int>(items_.size()); }
@@ -36,7 +34,6 @@ class RadioGroup : public QGroupBox {
 
   QButtonGroup* group_;
   std::vector<QRadioButton*> items_;
-  int32_t unselected_index_ = -1;
 };
 
 }  // namespace kestrum

@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "scan/positions.h"
 #include "scan/token_list.h"
 
 namespace kestrum {
 
-// The positions in text order; never more than the list has tokens.
-std::vector<int32_t> ExtractPositions(const TokenList& list);
+// The positions in text order, valued as the reading says; never more than
+// the list has tokens. Whether tokens were cut is left to the caller.
+Positions ExtractPositions(const TokenList& list, PositionReading reading);
 
-// The same numbers, each valued by its whole decimal text instead of its
-// integer prefix.
-std::vector<double> ExtractDecimalPositions(const TokenList& list);
+// The decimal places written in a number's text: the digits after its point.
+int DecimalPlaces(const char* text);
 
 // Decimal integer prefix of s with 32-bit wrap-around.
 int32_t Int(const char* s);

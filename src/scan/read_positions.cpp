@@ -3,7 +3,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "scan/extract_positions.h"
 #include "scan/plain_lines.h"
@@ -21,29 +20,6 @@ const TokenList& ScanTokensOf(const char* text) {
   return *list;
 }
 
-}  // namespace
-
-const TokenList& ScanTokens(const std::string& text) { return ScanTokensOf(text.c_str()); }
-
-// Most data texts are plain lines of numbers, which need no token table.
-std::vector<int32_t> ReadPositions(const std::string& text) {
-  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
-    return std::move(plain->positions);
-  }
-  return ExtractPositions(ScanTokens(text));
-}
-
-std::size_t CountPositions(const char* text) {
-  if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
-  return ExtractPositions(ScanTokensOf(text)).size();
-}
-
-std::vector<double> ReadDecimalPositions(const std::string& text) {
-  return ExtractDecimalPositions(ScanTokens(text));
-}
-
-namespace {
-
 // A full table with text left over may be followed only by characters that
 // form no token; a scan of the rest tells. No token reaches back before the
 // end of the one before it. The rest's scan reuses the table.
@@ -56,29 +32,32 @@ bool TokensLeftOver(const TokenList& list, const std::string& text) {
 
 }  // namespace
 
+const TokenList& ScanTokens(const std::string& text) { return ScanTokensOf(text.c_str()); }
+
+// Most data texts are plain lines of numbers, which need no token table. The
+// positions are taken before the rest's scan overwrites the table.
+Positions ReadPositions(const std::string& text, PositionReading reading) {
+  if (reading == PositionReading::kWholePixels) {
+    if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
+      return {reading, {plain->positions.begin(), plain->positions.end()}, {},
+              plain->tokens_left_over, false};
+    }
+  }
+  const TokenList& list = ScanTokens(text);
+  Positions positions = ExtractPositions(list, reading);
+  positions.cut = TokensLeftOver(list, text);
+  return positions;
+}
+
+std::size_t CountPositions(const char* text) {
+  if (std::optional<std::size_t> count = PlainLineCount(text)) return *count;
+  return ExtractPositions(ScanTokensOf(text), PositionReading::kWholePixels).values.size();
+}
+
 // Every token takes at least one character, so a short text needs no scan.
 bool HoldsMoreTokens(const std::string& text) {
   if (std::strlen(text.c_str()) <= static_cast<std::size_t>(kMaxTokens)) return false;
   return TokensLeftOver(ScanTokens(text), text);
-}
-
-// The positions are taken before the rest's scan overwrites the table.
-std::vector<int32_t> ReadPositions(const std::string& text, bool& cut) {
-  if (std::optional<PlainPositions> plain = PlainLinePositions(text.c_str())) {
-    cut = plain->tokens_left_over;
-    return std::move(plain->positions);
-  }
-  const TokenList& list = ScanTokens(text);
-  std::vector<int32_t> positions = ExtractPositions(list);
-  cut = TokensLeftOver(list, text);
-  return positions;
-}
-
-std::vector<double> ReadDecimalPositions(const std::string& text, bool& cut) {
-  const TokenList& list = ScanTokens(text);
-  std::vector<double> positions = ExtractDecimalPositions(list);
-  cut = TokensLeftOver(list, text);
-  return positions;
 }
 
 }  // namespace kestrum

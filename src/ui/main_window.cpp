@@ -43,7 +43,7 @@ MainWindow::MainWindow(MessageBox& messages, FileDialogs& dialogs)
     return;
   }
   SetGridHeaders();
-  ShowNewDocument();
+  ShowCurrentSubfile();
 }
 
 void MainWindow::SetTextWindows(TextWindow& code_window, TextWindow& readme_window) {

@@ -8,15 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "document/document.h"
-#include "document/subfile_editor.h"
 #include "motion/fit_options.h"
 #include "motion/motion_fit.h"
+#include "scan/positions.h"
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/message_box.h"
@@ -31,7 +29,7 @@ class TextWindow;
 
 // Its controls and actions go by object names (the member names without the
 // trailing underscore), which is how tests and accessibility tools find them.
-class MainWindow : public QMainWindow, private SubfileEditor {
+class MainWindow : public QMainWindow {
  public:
   // Without "kestrum.ini" the application is terminated. Centred on the
   // screen, frame included, when shown.
@@ -81,29 +79,18 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   void CreateMotionMenuItems();
   QAction* AddOption(QMenu& menu, const QString& caption, const char* key);
   void SetGridHeaders();
-  void ShowNewDocument();
+  // The document's shown subfile, its place in the document and its name.
+  void ShowCurrentSubfile();
   FitOptions ChosenFitOptions() const;
+  PositionReading ChosenReading() const;
   // The rest of Calculate once the positions are read.
-  template <typename Step>
-  std::optional<std::string> ShowFit(std::span<const Step> positions, const FitOptions& options);
-  template <typename Step>
-  void FillGrid(std::span<const Step> positions, const BasicMotionFit<Step>& fit);
+  std::optional<std::string> ShowFit(const Positions& positions, const FitOptions& options);
+  void FillGrid(const Positions& positions, const StepSeries& steps);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
   // With changes, asks "Save changes to NAME?"; false when the command is to
   // stop: Cancel, or a save that failed or was cancelled.
   bool SettleChanges();
-
-  // SubfileEditor: what the document reads from and shows in the window.
-  std::string MemoText() const override;
-  void SetMemoText(const std::string& text) override;
-  int32_t MoveTypeItem() const override;
-  void SetMoveTypeItem(int32_t item) override;
-  void SetNextEnabled(bool enabled) override;
-  void SetPreviousEnabled(bool enabled) override;
-  void SetAddNewEnabled(bool enabled) override;
-  void SetSubfileNumber(const std::string& text) override;
-  void SetDocumentName(const std::string& name) override;
 
   RadioGroup* move_type_group_ = nullptr;
   RadioGroup* axis_group_ = nullptr;
@@ -116,7 +103,6 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   QPushButton* calculate_button_ = nullptr;
   QPushButton* previous_button_ = nullptr;
   QPushButton* next_button_ = nullptr;
-  QAction* add_new_subfile_action_ = nullptr;
   QAction* next_subfile_action_ = nullptr;
   QAction* previous_subfile_action_ = nullptr;
   QAction* best_fit_action_ = nullptr;
@@ -130,9 +116,6 @@ class MainWindow : public QMainWindow, private SubfileEditor {
   TextWindow* readme_window_ = nullptr;
 
   Document document_;
-  // Memo edits, move type choices, Add New and Delete since the last Open,
-  // Save or Save As.
-  bool has_changes_ = false;
 };
 
 }  // namespace kestrum

@@ -6,34 +6,50 @@
 
 namespace kestrum {
 
-void MainWindow::ShowNewDocument() { document_.ShowSubfile(*this); }
+// The Add New item is never disabled.
+void MainWindow::ShowCurrentSubfile() {
+  next_button_->setEnabled(document_.CanGoNext());
+  next_subfile_action_->setEnabled(document_.CanGoNext());
+  previous_button_->setEnabled(document_.CanGoPrevious());
+  previous_subfile_action_->setEnabled(document_.CanGoPrevious());
+  subfile_number_box_->SetText(std::to_string(document_.CurrentIndex()));
+  const std::optional<MoveType> type = document_.Current().move_type.Type();
+  move_type_group_->SetItemIndex(type ? static_cast<int>(*type) : -1);
+  data_memo_->SetText(document_.Current().text);
+  SetCaption(*this, std::string(kProgramTitle) + " : " + document_.DisplayName());
+}
 
-void MainWindow::NextSubfile() { document_.Next(*this); }
+void MainWindow::NextSubfile() {
+  document_.Next(data_memo_->Text());
+  ShowCurrentSubfile();
+}
 
-void MainWindow::PreviousSubfile() { document_.Previous(*this); }
+void MainWindow::PreviousSubfile() {
+  document_.Previous(data_memo_->Text());
+  ShowCurrentSubfile();
+}
 
 void MainWindow::AddNewSubfile() {
-  document_.AddNew(*this);
-  has_changes_ = true;
+  document_.AddNew(data_memo_->Text());
+  ShowCurrentSubfile();
 }
 
 void MainWindow::DeleteSubfile() {
-  document_.Delete(*this);
-  has_changes_ = true;
+  document_.Delete();
+  ShowCurrentSubfile();
 }
 
-// A stored move type outside the items so survives being shown.
+// Only the user's choice gets here, so an item is selected.
 void MainWindow::StoreChosenMoveType() {
-  document_.SetMoveType(move_type_group_->ItemIndex());
-  has_changes_ = true;
+  document_.SetMoveType(static_cast<MoveType>(move_type_group_->ItemIndex()));
 }
 
 bool MainWindow::SettleChanges() {
-  if (!has_changes_) return true;
+  if (!document_.HasChanges()) return true;
   switch (messages_.Ask("Save changes to " + document_.DisplayName() + "?")) {
     case Answer::kYes:
       SaveDocument();
-      return !has_changes_;
+      return !document_.HasChanges();
     case Answer::kNo:
       return true;
     case Answer::kCancel:
@@ -54,60 +70,34 @@ void MainWindow::OpenDroppedDocument(const std::string& path) {
 
 // The window is not stored first: unsaved edits of the shown subfile go.
 void MainWindow::OpenFile(const std::string& path) {
-  if (!document_.Open(path, *this)) {
+  if (!document_.Open(path)) {
     messages_.ShowMessage("Can't open file");
     return;
   }
-  has_changes_ = false;
+  ShowCurrentSubfile();
 }
 
 void MainWindow::SaveDocumentAs() {
   const std::optional<std::string> chosen = dialogs_.SaveFileName();
   if (!chosen) return;
-  if (!document_.SaveAs(*chosen, *this)) {
+  if (!document_.SaveAs(*chosen, data_memo_->Text())) {
     messages_.ShowMessage("Can't save to file");
     return;
   }
-  has_changes_ = false;
+  ShowCurrentSubfile();
 }
 
 void MainWindow::SaveDocument() {
-  document_.StoreSubfile(*this);
+  document_.Store(data_memo_->Text());
   if (!document_.HasFileName()) {
     SaveDocumentAs();
     return;
   }
-  if (!document_.Save(*this)) {
+  if (!document_.Save()) {
     messages_.ShowMessage("Can't Save to file");
     return;
   }
-  has_changes_ = false;
-}
-
-std::string MainWindow::MemoText() const { return data_memo_->Text(); }
-
-void MainWindow::SetMemoText(const std::string& text) { data_memo_->SetText(text); }
-
-int32_t MainWindow::MoveTypeItem() const { return move_type_group_->ItemIndex(); }
-
-void MainWindow::SetMoveTypeItem(int32_t item) { move_type_group_->SetItemIndex(item); }
-
-void MainWindow::SetNextEnabled(bool enabled) {
-  next_button_->setEnabled(enabled);
-  next_subfile_action_->setEnabled(enabled);
-}
-
-void MainWindow::SetPreviousEnabled(bool enabled) {
-  previous_button_->setEnabled(enabled);
-  previous_subfile_action_->setEnabled(enabled);
-}
-
-void MainWindow::SetAddNewEnabled(bool enabled) { add_new_subfile_action_->setEnabled(enabled); }
-
-void MainWindow::SetSubfileNumber(const std::string& text) { subfile_number_box_->SetText(text); }
-
-void MainWindow::SetDocumentName(const std::string& name) {
-  SetCaption(*this, std::string(kProgramTitle) + " : " + name);
+  ShowCurrentSubfile();
 }
 
 }  // namespace kestrum

@@ -100,7 +100,7 @@ void MainWindow::CreateControls() {
   new DefaultButton(*this, *calculate_button_);
 
   connect(move_type_group_, &RadioGroup::ItemChosen, this, &MainWindow::StoreChosenMoveType);
-  connect(data_memo_, &Memo::Edited, this, [this] { has_changes_ = true; });
+  connect(data_memo_, &Memo::Edited, this, [this] { document_.NoteTextEdited(); });
   connect(calculate_button_, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(previous_button_, &QPushButton::clicked, this, &MainWindow::PreviousSubfile);
   connect(next_button_, &QPushButton::clicked, this, &MainWindow::NextSubfile);
@@ -132,8 +132,8 @@ void MainWindow::CreateMenu() {
   AddAction(actions, QStringLiteral("View mugen code"), "view_code_action", &MainWindow::ViewCode,
             Qt::Key_F10);
   QMenu& subfile = *NewMenu(bar, QStringLiteral("Subfile"), "subfile_menu");
-  add_new_subfile_action_ = AddAction(subfile, QStringLiteral("Add New"), "add_new_subfile_action",
-                                      &MainWindow::AddNewSubfile, Qt::CTRL | Qt::Key_N);
+  AddAction(subfile, QStringLiteral("Add New"), "add_new_subfile_action", &MainWindow::AddNewSubfile,
+            Qt::CTRL | Qt::Key_N);
   AddAction(subfile, QStringLiteral("Delete"), "delete_subfile_action", &MainWindow::DeleteSubfile);
   next_subfile_action_ = AddAction(subfile, QStringLiteral("Next"), "next_subfile_action",
                                    &MainWindow::NextSubfile, Qt::CTRL | Qt::Key_PageDown);

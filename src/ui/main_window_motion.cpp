@@ -45,20 +45,23 @@ QAction* MainWindow::AddOption(QMenu& menu, const QString& caption, const char* 
 FitOptions MainWindow::ChosenFitOptions() const {
   FitOptions options;
   if (best_fit_action_->isChecked()) options.method = FitMethod::kBest;
-  options.decimal_positions = decimal_positions_action_->isChecked();
   if (time_trigger_action_->isChecked()) options.trigger = InitTrigger::kTimeZero;
   return options;
 }
 
-// With too few positions for every move type the selection stays, and
-// Calculate says so.
+PositionReading MainWindow::ChosenReading() const {
+  return decimal_positions_action_->isChecked() ? PositionReading::kDecimals
+                                                : PositionReading::kWholePixels;
+}
+
+// The choice changes the document as the user's own would. With too few
+// positions for every move type the selection stays, and Calculate says so.
 void MainWindow::ChooseMoveType() {
-  const std::string text = data_memo_->Text();
-  const FitOptions options = ChosenFitOptions();
-  const std::optional<MoveType> move =
-      options.decimal_positions ? kestrum::ChooseMoveType(ReadDecimalPositions(text), options)
-                                : kestrum::ChooseMoveType(ReadPositions(text), options);
-  if (move) move_type_group_->SetItemIndex(*move);
+  const Positions positions = ReadPositions(data_memo_->Text(), ChosenReading());
+  if (const std::optional<MoveType> move = kestrum::ChooseMoveType(positions, ChosenFitOptions())) {
+    document_.SetMoveType(*move);
+    move_type_group_->SetItemIndex(static_cast<int>(*move));
+  }
   Calculate();
 }
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "support/adp_bytes.h"
-#include "kestrum_test_main.h"
-#include "platform/file_dialogs.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/startup.h"
 #include "ui/runtime_files.h"
 #include "support/window_fixture.h"
@@ -118,18 +119,18 @@ class StartupFilesTest : public QObject {
     QFETCH(bool, working_is_folder);
     QFETCH(std::optional<std::string>, data);
     QFETCH(std::optional<std::string>, read);
-    if (working) WriteBytes("readme.txt", *working);
+    if (working) WriteFile("readme.txt", *working);
     if (working_is_folder) QVERIFY(QDir().mkdir(QStringLiteral("readme.txt")));
-    if (data) WriteBytes(DataPath("readme.txt"), *data);
+    if (data) WriteFile(DataPath("readme.txt"), *data);
     const std::string folder = QFile::encodeName(data_folder_.path()).toStdString();
     QCOMPARE(ReadRuntimeFile("readme.txt", folder), read);
   }
 
   void StartsWithTheIniOfTheDataFolder() {
-    WriteBytes(DataPath("kestrum.ini"), "");
+    WriteFile(DataPath("kestrum.ini"), "");
     Application::Instance().SetDataFolder(QFile::encodeName(data_folder_.path()).toStdString());
     RecordedMessages messages;
-    QCOMPARE(StartAndReadCaption(messages), "Kestrum 1.5 : New File"s);
+    QCOMPARE(StartAndReadCaption(messages), std::string(kProgramTitle) + " : New File");
     QCOMPARE(messages.messages, std::vector<std::string>{});
   }
 
@@ -146,12 +147,12 @@ class StartupFilesTest : public QObject {
   void OpensTheDocumentOfTheCommandLine() {
     QFETCH(std::optional<std::string>, bytes);
     QFETCH(bool, opens);
-    WriteBytes("kestrum.ini", "");
+    WriteFile("kestrum.ini", "");
     const std::string path = QFile::encodeName(QDir::current().filePath("doc.adp")).toStdString();
-    if (bytes) WriteBytes(path, *bytes);
+    if (bytes) WriteFile(path, *bytes);
     WindowAwareMessages messages;
     const std::string caption = StartAndReadCaption(messages, path);
-    QCOMPARE(caption, "Kestrum 1.5 : "s + (opens ? path : "New File"s));
+    QCOMPARE(caption, std::string(kProgramTitle) + " : " + (opens ? path : "New File"s));
     QCOMPARE(messages.messages, opens ? std::vector<std::string>{}
                                       : std::vector<std::string>{"Can't open file"});
     QVERIFY(messages.window_shown_first);
@@ -159,7 +160,7 @@ class StartupFilesTest : public QObject {
 
   // Last: a refused start-up terminates the application for good.
   void RefusesWithoutAnIniInEitherFolder() {
-    WriteBytes(DataPath("readme.txt"), "");
+    WriteFile(DataPath("readme.txt"), "");
     Application::Instance().SetDataFolder(QFile::encodeName(data_folder_.path()).toStdString());
     WindowAwareMessages messages;
     QCOMPARE(StartAndReadCaption(messages, "doc.adp"s), ""s);
@@ -170,3 +171,4 @@ class StartupFilesTest : public QObject {
 
 KESTRUM_TEST_MAIN(StartupFilesTest)
 #include "startup_files_test.moc"
+#include "support/recorded_messages.h"

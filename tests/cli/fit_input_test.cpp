@@ -87,9 +87,41 @@ std::string Repeated(std::string_view unit, std::size_t size) {
 
 // Standard error without the first line when that is the warning that the
 // text holds more tokens than a scan keeps.
-std::string WithoutCutWarning(const std::string& err) {
-  if (!err.starts_with("warning: the data holds more tokens")) return err;
-  return err.substr(err.find('\n') + 1);
+// The text before the first NUL is what is fitted; the warning names the input.
+TEST(FitInput, TextThatIsNot8BitIsWarnedOf) {
+  using namespace std::string_literals;
+  const std::string nul = "warning: the data text ends at its first NUL byte: -\n";
+  const std::string utf16 =
+      "warning: the data text is UTF-16 (it starts with a byte-order mark), read as 8-bit text "
+      "up to its first NUL byte: -\n";
+  const std::string more_data(MoreData);
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string err;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"8-bit text", std::string(Example), "", std::string(ExampleFrictionedCode)},
+      {"a NUL after the positions", "0\n10\n19\n27\n34\0\n99\n"s, nul,
+       std::string(ExampleFrictionedCode)},
+      {"a NUL first", "\0"s + "0\n10\n19\n", nul + more_data, ""},
+      {"UTF-16, little-endian", "\xFF\xFE" "0\0\n\0" "10\0\n\0" "19\0\n\0"s, utf16 + more_data, ""},
+      {"UTF-16, big-endian", "\xFE\xFF\0" "0\0\n\0" "10\0\n\0" "19\0\n"s, utf16 + more_data, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = RunCli({"fit"}, c.input);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, c.out.empty() ? 1 : 0);
+  }
+}
+
+// Random bytes may hold NULs, a UTF-16 mark, and more tokens than are kept.
+std::string WithoutWarnings(std::string err) {
+  while (err.starts_with("warning: ")) err = err.substr(err.find('\n') + 1);
+  return err;
 }
 
 // Any input gives a fit or the not-enough-data message, never a crash.
@@ -109,7 +141,7 @@ TEST(FitInput, BadInputGivesAResultOrAMessage) {
       SCOPED_TRACE(std::string(name) + ", " + output);
       const CliRun run = RunCli({"fit", "--move", "auto", "--output", output}, input);
       ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
-      EXPECT_EQ(WithoutCutWarning(run.err), run.status == 0 ? "" : MoreData);
+      EXPECT_EQ(WithoutWarnings(run.err), run.status == 0 ? "" : MoreData);
       EXPECT_EQ(run.out.empty(), run.status == 1);
     }
   }

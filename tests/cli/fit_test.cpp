@@ -41,79 +41,6 @@ TEST(FitOutput, Code) {
        {"--move", "constant", "--axis", "Y"},
        Example,
        "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nY = 8.5\r\n"},
-      {"the text ends at its first NUL",
-       {},
-       std::string_view("0\n10\n19\n27\n34\0\n99\n", 19),
-       ExampleFrictionedCode},
-  });
-}
-
-TEST(FitOutput, Table) {
-  ExpectFits({
-      {"frictioned",
-       {"--output", "table"},
-       Example,
-       "velocity\t11.3404750823975\nfriction\t0.887962996959686\naccel\t0\n"
-       "deviation\t0.0699224472045898\n\nPos\tVel\tAccel\tMoment\tMul\n"
-       "0\t10\t-1\t11.2617301940918\t0.899999976158142\n"
-       "10\t9\t-1\t11.4143915176392\t0.888888895511627\n"
-       "19\t8\t-1\t11.4262933731079\t0.875\n"
-       "27\t7\t\t11.2594861984253\t\n"
-       "34\t\t\t\t\n"},
-      {"constant: no Moment column",
-       {"--output", "table", "--move", "constant"},
-       Example,
-       "velocity\t8.5\nfriction\t1\naccel\t0\ndeviation\t2\n\nPos\tVel\tAccel\tMoment\tMul\n"
-       "0\t10\t-1\t\t0.899999976158142\n"
-       "10\t9\t-1\t\t0.888888895511627\n"
-       "19\t8\t-1\t\t0.875\n"
-       "27\t7\t\t\t\n"
-       "34\t\t\t\t\n"},
-      {"a replay leaving the float range",
-       {"--output", "table"},
-       "0\n0\n5\n10\n",
-       "velocity\t9.99999993922529E-9\nfriction\t2.49999996076687E16\naccel\t0\n"
-       "deviation\tINF\n\nPos\tVel\tAccel\tMoment\tMul\n"
-       "0\t0\t5\t0\t4.99999992153375E16\n"
-       "0\t5\t0\t8.00000018993782E-33\t1\n"
-       "5\t5\t\t0\t\n"
-       "10\t\t\t\t\n"},
-  });
-}
-
-TEST(FitOutput, Json) {
-  ExpectFits({
-      {"frictioned",
-       {"--output", "json"},
-       Example,
-       R"({"move":"frictioned","axis":"X","positions":[0,10,19,27,34],"vel":[10,9,8,7],)"
-       R"("acc":[-1,-1,-1],"mul":[0.899999976158142,0.888888895511627,0.875],)"
-       R"("moment":[11.2617301940918,11.4143915176392,11.4262933731079,11.2594861984253],)"
-       R"("method":"classic","velocity":11.3404750823975,"friction":0.887962996959686,)"
-       R"("accel":0,)"
-       R"("deviation":0.0699224472045898,"code":"[State InitVel]\r\ntype = VelAdd \r\n)"
-       R"(trigger1 = !animelemtime(0)\r\nX = 11.3404750823975\r\n\r\n[State Friction]\r\n)"
-       R"(type = VelMul \r\ntrigger1 = 1\r\nX = 0.887962996959686\r\n"})"
-       "\n"},
-      {"two positions, constant: empty series and no moment",
-       {"--output", "json", "--move", "constant", "--axis", "Y"},
-       "0\n5\n",
-       R"({"move":"constant","axis":"Y","positions":[0,5],"vel":[5],"acc":[],"mul":[],)"
-       R"("moment":null,"method":"classic","velocity":5,"friction":1,"accel":0,)"
-       R"("deviation":0,)"
-       R"("code":"[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nY = 5\r\n"})"
-       "\n"},
-      {"an infinite deviation is null",
-       {"--output", "json"},
-       "0\n0\n5\n10\n",
-       R"({"move":"frictioned","axis":"X","positions":[0,0,5,10],"vel":[0,5,5],"acc":[5,0],)"
-       R"("mul":[4.99999992153375E16,1],"moment":[0,8.00000018993782E-33,0],)"
-       R"("method":"classic","velocity":9.99999993922529E-9,"friction":2.49999996076687E16,)"
-       R"("accel":0,)"
-       R"("deviation":null,"code":"[State InitVel]\r\ntype = VelAdd \r\n)"
-       R"(trigger1 = !animelemtime(0)\r\nX = 9.99999993922529E-9\r\n\r\n[State Friction]\r\n)"
-       R"(type = VelMul \r\ntrigger1 = 1\r\nX = 2.49999996076687E16\r\n"})"
-       "\n"},
   });
 }
 
@@ -161,10 +88,6 @@ TEST(FitOutput, NotEnoughDataPrintsOnlyTheMessage) {
       {{"fit", "--move", "accelerated"}, "0\n5\n"},
       {{"fit", "--move", "constant"}, "5\n"},
       {{"fit", "--move", "auto", "--output", "json"}, "no numbers here"},
-      {{"fit"},
-       std::string_view("\0"
-                        "0\n10\n19\n",
-                        9)},
   };
   for (const auto& [args, input] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));

@@ -22,7 +22,6 @@ TEST(FitOptionNames, ReadBackAndRejectOthers) {
 TEST(FitOptionDefaults, AreTheClassicOnes) {
   const FitOptions options;
   EXPECT_EQ(options.method, FitMethod::kClassic);
-  EXPECT_FALSE(options.decimal_positions);
   EXPECT_EQ(options.trigger, InitTrigger::kAnimElemTime);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "motion/real_format.h"
+#include "text/real_format.h"
 
 namespace kestrum::testing_texts {
 

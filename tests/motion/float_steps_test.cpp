@@ -36,5 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{kLargest, 1000, kInfinity}, StepCase{-kLargest, -1000, -kInfinity},
                     StepCase{kInfinity, -1, kLargest}));
 
+// Orders count the floats: neighbours differ by one, both zeros are 0.
+TEST(FloatOrder, CountsTheFloats) {
+  EXPECT_EQ(FloatOrder(0.0f), 0);
+  EXPECT_EQ(FloatOrder(-0.0f), 0);
+  EXPECT_EQ(FloatOrder(kSmallest), 1);
+  EXPECT_EQ(FloatOrder(-kSmallest), -1);
+  EXPECT_EQ(FloatOrder(1 + 0x1p-23f) - FloatOrder(1.0f), 1);
+  EXPECT_EQ(FloatOrder(kInfinity), kInfinityOrder);
+  EXPECT_EQ(FloatOrder(-kInfinity), -kInfinityOrder);
+  for (const float x : {1.0f, -2.5f, kLargest, -kSmallest, 3e-39f}) {
+    EXPECT_EQ(FloatOfOrder(FloatOrder(x)), x);
+  }
+  EXPECT_EQ(FloatOfOrder(kInfinityOrder + 5), kInfinity);
+  EXPECT_EQ(FloatOfOrder(-kInfinityOrder - 5), -kInfinity);
+}
+
 }  // namespace
 }  // namespace kestrum

@@ -47,13 +47,13 @@ TEST(FitMinimax, HalvesTheSpread) {
 }
 
 TEST(FitMinimax, FewPointsAreInterpolated) {
-  const MinimaxFit one = FitMinimax(std::vector<double>{6}, std::vector<double>{2},
-                                    std::vector<double>{3});
+  const MinimaxFit one =
+      FitMinimax(std::vector<double>{6}, std::vector<double>{2}, std::vector<double>{3});
   EXPECT_DOUBLE_EQ(one.coefficients[0], 3);
   EXPECT_DOUBLE_EQ(one.coefficients[1], 0);
   EXPECT_EQ(one.level, 0);
-  const MinimaxFit two = FitMinimax(std::vector<double>{3, 8}, std::vector<double>{1, 2},
-                                    std::vector<double>{1, 3});
+  const MinimaxFit two =
+      FitMinimax(std::vector<double>{3, 8}, std::vector<double>{1, 2}, std::vector<double>{1, 3});
   EXPECT_DOUBLE_EQ(two.coefficients[0], 1);
   EXPECT_DOUBLE_EQ(two.coefficients[1], 2);
   EXPECT_EQ(two.level, 0);
@@ -80,10 +80,32 @@ TEST(FitMinimax, NoNeighbourIsCloser) {
               fit.level, 1e-9);
   for (const double d0 : {-1e-3, 0.0, 1e-3}) {
     for (const double d1 : {-1e-5, 0.0, 1e-5}) {
-      EXPECT_GE(LargestError(values, first, second, fit.coefficients[0] + d0,
-                             fit.coefficients[1] + d1),
-                fit.level - 1e-9);
+      EXPECT_GE(
+          LargestError(values, first, second, fit.coefficients[0] + d0, fit.coefficients[1] + d1),
+          fit.level - 1e-9);
     }
+  }
+}
+
+// An earlier fit's reference starts the exchange: the same fit, whether it
+// came from the same data, from neighbouring data or from other points.
+TEST(FitMinimax, StartsFromANearFit) {
+  std::mt19937 random(11);
+  std::vector<double> values, shifted, first, second;
+  for (int k = 1; k <= 300; ++k) {
+    first.push_back(k);
+    second.push_back(k * (k + 1) / 2.0);
+    values.push_back(1.7 * k + 0.01 * second.back() + (random() % 1000) / 1000.0);
+    shifted.push_back(values.back() + 1e-4 * second.back());
+  }
+  const MinimaxFit cold = FitMinimax(values, first, second);
+  const MinimaxFit near = FitMinimax(shifted, first, second);
+  const MinimaxFit tiny = FitMinimax(std::vector<double>{1, 2, 4}, std::vector<double>{1, 1, 1});
+  for (const MinimaxFit* from : {&cold, &near, &tiny}) {
+    const MinimaxFit warm = FitMinimax(values, first, second, from);
+    EXPECT_NEAR(warm.level, cold.level, 1e-9);
+    EXPECT_NEAR(warm.coefficients[0], cold.coefficients[0], 1e-7);
+    EXPECT_NEAR(warm.coefficients[1], cold.coefficients[1], 1e-9);
   }
 }
 

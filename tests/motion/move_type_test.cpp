@@ -6,7 +6,7 @@ namespace kestrum {
 namespace {
 
 struct NameCase {
-  MoveType move;
+  StoredMoveType move;
   const char* name;
 };
 
@@ -14,15 +14,26 @@ class MoveTypeNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().move), GetParam().name); }
 
-INSTANTIATE_TEST_SUITE_P(AllValues, MoveTypeNames,
-                         testing::Values(NameCase{kFrictioned, "frictioned"},
-                                         NameCase{kAccelerated, "accelerated"},
-                                         NameCase{kConstant, "constant"}, NameCase{kNoMoveType, "none"},
-                                         NameCase{3, "3"}, NameCase{-2, "-2"},
-                                         NameCase{INT32_MIN, "-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllValues, MoveTypeNames,
+    testing::Values(NameCase{MoveType::kFrictioned, "frictioned"},
+                    NameCase{MoveType::kAccelerated, "accelerated"},
+                    NameCase{MoveType::kConstant, "constant"}, NameCase{StoredMoveType(-1), "none"},
+                    NameCase{StoredMoveType(3), "3"}, NameCase{StoredMoveType(-2), "-2"},
+                    NameCase{StoredMoveType(INT32_MIN), "-2147483648"}));
+
+TEST(StoredMoveType, ValuesOutsideTheTypesNameNoneAndFitAsConstant) {
+  for (const int32_t value : {-1, 3, 7, INT32_MIN, INT32_MAX}) {
+    const StoredMoveType move(value);
+    EXPECT_EQ(move.Type(), std::nullopt) << value;
+    EXPECT_EQ(move.FittedType(), MoveType::kConstant) << value;
+    EXPECT_EQ(move.Value(), value);
+  }
+  EXPECT_EQ(StoredMoveType(1).Type(), MoveType::kAccelerated);
+}
 
 TEST(ParseMoveType, ReadsTheThreeNames) {
-  for (const MoveType move : {kFrictioned, kAccelerated, kConstant}) {
+  for (const MoveType move : {MoveType::kFrictioned, MoveType::kAccelerated, MoveType::kConstant}) {
     EXPECT_EQ(ParseMoveType(MoveTypeName(move)), move);
   }
 }

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "motion/motion_fit.h"
+#include "support/positions_of.h"
 
 namespace kestrum {
 namespace {
 
-using Ints = std::vector<int32_t>;
+using Reals = std::vector<double>;
 
-float DeviationOfFit(const std::vector<int32_t>& positions, MoveType move) {
-  const MotionFit fit = FitMotion(positions, move).value();
-  return ReplayDeviation(positions, fit.velocity, fit.accel, fit.friction);
+float DeviationOfFit(const std::vector<int32_t>& whole, MoveType move) {
+  const Positions positions = WholePixels(whole);
+  return ReplayDeviation(positions.values, FitMotion(positions, move).value().values);
 }
 
 struct ExactCase {
@@ -36,60 +37,50 @@ TEST_P(ExactFits, ReplayWithoutDeviation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExactFits,
-                         testing::Values(ExactCase{{0, 3, 8, 15}, kAccelerated},
-                                         ExactCase{{0, 10, 20, 30}, kConstant},
-                                         ExactCase{{0, 8, 12, 14}, kFrictioned},
-                                         ExactCase{{0, 10, 19, 27, 34}, kAccelerated},
-                                         ExactCase{{3, 10}, kConstant}));
+                         testing::Values(ExactCase{{0, 3, 8, 15}, MoveType::kAccelerated},
+                                         ExactCase{{0, 10, 20, 30}, MoveType::kConstant},
+                                         ExactCase{{0, 8, 12, 14}, MoveType::kFrictioned},
+                                         ExactCase{{0, 10, 19, 27, 34}, MoveType::kAccelerated},
+                                         ExactCase{{3, 10}, MoveType::kConstant}));
 
 // Friction 2.5e16 drives the velocity past the float range on the third step.
 TEST(ReplayDeviation, OverflowingReplayIsInfinitelyOff) {
-  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, kFrictioned), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, MoveType::kFrictioned), std::numeric_limits<float>::infinity());
 }
 
 TEST(ReplayDeviation, NaNIsInfinitelyOff) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(ReplayDeviation(Ints{0, 1, 2}, 1, 0, nan), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(ReplayDeviation(Reals{0, 1, 2}, {1, 0, nan}), std::numeric_limits<float>::infinity());
 }
 
 // Velocity 5 lands on 5, 10, 15 against 3, 8, 15.
 TEST(ReplayDeviation, ConstantFitOfAcceleratedDataIsOff) {
-  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, kConstant), 2.0f);
+  EXPECT_EQ(DeviationOfFit({0, 3, 8, 15}, MoveType::kConstant), 2.0f);
 }
 
 TEST(ReplayDeviation, ApproximateFrictionedFitIsSlightlyOff) {
-  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, kFrictioned);
+  const float deviation = DeviationOfFit({0, 10, 19, 27, 34}, MoveType::kFrictioned);
   EXPECT_GT(deviation, 0.0f);
   EXPECT_LT(deviation, 1.0f);
 }
 
 // The velocity enters once, before the first step's acceleration and friction.
 TEST(ReplayDeviation, AppliesVelocityThenAccelThenFriction) {
-  EXPECT_EQ(ReplayDeviation(Ints{0, 2, 4, 6}, 2, 2, 0.5f), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Reals{0, 2, 4, 6}, {2, 2, 0.5f}), 0.0f);
 }
 
 TEST(ReplayDeviation, NoStepsNoDeviation) {
-  EXPECT_EQ(ReplayDeviation(Ints{}, 1, 1, 1), 0.0f);
-  EXPECT_EQ(ReplayDeviation(Ints{7}, 1, 1, 1), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Reals{}, {1, 1, 1}), 0.0f);
+  EXPECT_EQ(ReplayDeviation(Reals{7}, {1, 1, 1}), 0.0f);
 }
 
 TEST(ReplayDeviation, MeasuresAgainstTheSinglePrecisionPosition) {
   // 16777217 is 16777216 in single precision, where the replay lands.
-  EXPECT_EQ(ReplayDeviation(Ints{0, 16777217}, 16777216, 0, 1), 0.0f);
-}
-
-// Whole numbers held as doubles replay exactly as the same int32_t values.
-TEST(ReplayDeviation, RealPositionsOfWholeNumbersMatchIntegers) {
-  const Ints ints{0, 16777217, -2147483647 - 1, 2147483647, 5};
-  const std::vector<double> reals(ints.begin(), ints.end());
-  for (const float velocity : {0.0f, 3.5f, 16777216.0f, 3e9f}) {
-    EXPECT_EQ(ReplayDeviation(reals, velocity, 0.25f, 0.9f),
-              ReplayDeviation(ints, velocity, 0.25f, 0.9f));
-  }
+  EXPECT_EQ(ReplayDeviation(Reals{0, 16777217}, {16777216, 0, 1}), 0.0f);
 }
 
 TEST(ReplayDeviation, MeasuresFractions) {
-  EXPECT_EQ(ReplayDeviation(std::vector<double>{0.5, 1.75, 3.5}, 1.25f, 0.25f, 1), 0.25f);
+  EXPECT_EQ(ReplayDeviation(Reals{0.5, 1.75, 3.5}, {1.25f, 0.25f, 1}), 0.25f);
 }
 
 // Off by 1, 2 and 3 on the three steps.

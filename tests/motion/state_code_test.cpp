@@ -7,6 +7,7 @@
 
 #include "fit_texts.h"
 #include "motion/motion_fit.h"
+#include "support/positions_of.h"
 
 namespace kestrum {
 namespace {
@@ -28,21 +29,21 @@ std::string FrictionBlock(const std::string& value_line) {
 
 std::string CodeForFit(const std::vector<int32_t>& positions, MoveType move,
                        std::string_view axis) {
-  const MotionFit fit = FitMotion(positions, move).value();
+  const FitValues fit = FitMotion(WholePixels(positions), move).value().values;
   return BuildStateCode(axis, Text(fit.velocity), Text(fit.accel), Text(fit.friction));
 }
 
 TEST(StateCodeFromFits, ConstantGivesTheInitVelBlockAlone) {
-  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, kConstant, "X"), InitVelHead + "X = 10\r\n");
+  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, MoveType::kConstant, "X"), InitVelHead + "X = 10\r\n");
 }
 
 TEST(StateCodeFromFits, AcceleratedGivesNoFrictionBlock) {
-  EXPECT_EQ(CodeForFit({0, 3, 8, 15}, kAccelerated, "X"),
+  EXPECT_EQ(CodeForFit({0, 3, 8, 15}, MoveType::kAccelerated, "X"),
             InitVelHead + "X = 1\r\n" + AccelBlock("X = 2"));
 }
 
 TEST(StateCodeFromFits, FrictionedOnYGivesNineLines) {
-  EXPECT_EQ(CodeForFit({0, 8, 12, 14}, kFrictioned, "Y"),
+  EXPECT_EQ(CodeForFit({0, 8, 12, 14}, MoveType::kFrictioned, "Y"),
             "[State InitVel]\r\n"
             "type = VelAdd \r\n"
             "trigger1 = !animelemtime(0)\r\n"
@@ -55,11 +56,11 @@ TEST(StateCodeFromFits, FrictionedOnYGivesNineLines) {
 }
 
 TEST(StateCodeFromFits, EvenlySpacedFrictionedGivesTheInitVelBlockAlone) {
-  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, kFrictioned, "X"), InitVelHead + "X = 10\r\n");
+  EXPECT_EQ(CodeForFit({0, 10, 20, 30}, MoveType::kFrictioned, "X"), InitVelHead + "X = 10\r\n");
 }
 
 TEST(StateCodeFromFits, StandingStillFrictionedKeepsTheAddedVelocity) {
-  EXPECT_EQ(CodeForFit({0, 0, 0, 0}, kFrictioned, "X"),
+  EXPECT_EQ(CodeForFit({0, 0, 0, 0}, MoveType::kFrictioned, "X"),
             InitVelHead + "X = 9.99999993922529E-9\r\n" + FrictionBlock("X = 0"));
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/application.h"
-#include "platform/message_box.h"
+#include "support/recorded_messages.h"
 
 using kestrum::Application;
 using kestrum::RecordedMessages;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "platform/memo.h"
 
 using kestrum::Memo;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "platform/radio_group.h"
 
 using kestrum::RadioGroup;
@@ -25,15 +25,15 @@ class RadioGroupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // With no item checked, the value set is kept so it can be stored again.
+  // A value outside the items checks none.
   void ItemIndexIsTheCheckedItem_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<int>("shown");
     QTest::newRow("first") << 0 << 0;
     QTest::newRow("last") << 2 << 2;
     QTest::newRow("none") << -1 << -1;
-    QTest::newRow("past the items") << 3 << 3;
-    QTest::newRow("far past") << 7 << 7;
+    QTest::newRow("past the items") << 3 << -1;
+    QTest::newRow("far past") << 7 << -1;
   }
   void ItemIndexIsTheCheckedItem() {
     QFETCH(int, set);
@@ -43,7 +43,7 @@ class RadioGroupTest : public QObject {
     QSignalSpy clicks(group.get(), &RadioGroup::ItemChosen);
     group->SetItemIndex(set);
     QCOMPARE(group->ItemIndex(), shown);
-    QCOMPARE(CheckedCount(*group), shown < 0 || shown > 2 ? 0 : 1);
+    QCOMPARE(CheckedCount(*group), shown < 0 ? 0 : 1);
     QCOMPARE(clicks.count(), 0);
   }
 

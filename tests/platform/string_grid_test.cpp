@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "platform/string_grid.h"
 
 using kestrum::StringGrid;

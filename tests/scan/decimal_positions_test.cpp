@@ -25,7 +25,7 @@ void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << Escaped(c.t
 class DecimalPositionCases : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalPositionCases, KeepTheFractions) {
-  EXPECT_EQ(ReadDecimalPositions(GetParam().text), GetParam().positions)
+  EXPECT_EQ(DecimalPositions(GetParam().text), GetParam().positions)
       << Escaped(GetParam().text);
 }
 
@@ -53,13 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecimalPositions, WholeNumbersGiveTheWholePositions) {
   const std::string text = "0\n10\n-19\n27\n 34 x\n-0";
-  const std::vector<int32_t> whole = ReadPositions(text);
-  const std::vector<double> decimal = ReadDecimalPositions(text);
-  EXPECT_EQ(decimal, std::vector<double>(whole.begin(), whole.end()));
+  EXPECT_EQ(DecimalPositions(text), ReadPositions(text, PositionReading::kWholePixels).values);
 }
 
 TEST(DecimalPositions, MinusZeroKeepsItsSign) {
-  const std::vector<double> positions = ReadDecimalPositions("-0\n-0.0");
+  const std::vector<double> positions = DecimalPositions("-0\n-0.0");
   ASSERT_EQ(positions.size(), 2u);
   EXPECT_TRUE(std::signbit(positions[0]));
   EXPECT_TRUE(std::signbit(positions[1]));
@@ -85,7 +83,7 @@ TEST(HoldsMoreTokens, OnlyWhenTokensAreLeftOver) {
   EXPECT_FALSE(HoldsMoreTokens(""));
   EXPECT_TRUE(HoldsMoreTokens(Lines(full, "7\n") + "8"));
   EXPECT_TRUE(HoldsMoreTokens(Lines(full + 100, "7\n")));
-  EXPECT_EQ(ReadPositions(Lines(full + 100, "7\n")).size(), static_cast<std::size_t>(full));
+  EXPECT_EQ(WholePositions(Lines(full + 100, "7\n")).size(), static_cast<std::size_t>(full));
 }
 
 TEST(HoldsMoreTokens, ToldAlongWithThePositions) {
@@ -93,12 +91,9 @@ TEST(HoldsMoreTokens, ToldAlongWithThePositions) {
   for (const auto& [text, more] : {std::pair{Lines(full, "7\n"), false},
                                    std::pair{Lines(full, "7\n") + "\xE9", false},
                                    std::pair{Lines(full, "7.5\n") + "8", true}}) {
-    bool cut = !more;
-    EXPECT_EQ(ReadPositions(text, cut), ReadPositions(text));
-    EXPECT_EQ(cut, more);
-    cut = !more;
-    EXPECT_EQ(ReadDecimalPositions(text, cut), ReadDecimalPositions(text));
-    EXPECT_EQ(cut, more);
+    for (const PositionReading reading : {PositionReading::kWholePixels, PositionReading::kDecimals}) {
+      EXPECT_EQ(ReadPositions(text, reading).cut, more);
+    }
   }
 }
 

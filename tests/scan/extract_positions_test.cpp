@@ -21,7 +21,7 @@ void PrintTo(const ExtractCase& c, std::ostream* os) { *os << '"' << Escaped(c.t
 class ExtractPositionsCases : public ::testing::TestWithParam<ExtractCase> {};
 
 TEST_P(ExtractPositionsCases, FindsTheNumbersThatBeginALine) {
-  EXPECT_EQ(Positions(GetParam().text), GetParam().positions) << Escaped(GetParam().text);
+  EXPECT_EQ(WholePositions(GetParam().text), GetParam().positions) << Escaped(GetParam().text);
 }
 
 constexpr int32_t Min = std::numeric_limits<int32_t>::min();

@@ -31,13 +31,14 @@ std::vector<int32_t> ReferencePositions(const std::string& text) {
     std::strcpy(list->texts[list->count], token.text.c_str());
     ++list->count;
   }
-  return ExtractPositions(*list);
+  return AsWhole(ExtractPositions(*list, PositionReading::kWholePixels).values);
 }
 
 void ExpectSamePositions(const std::string& text) {
   const std::optional<PlainPositions> plain = PlainLinePositions(text.c_str());
   ASSERT_TRUE(plain) << Escaped(text);
-  const std::vector<int32_t> full = ExtractPositions(ScanTokens(text));
+  const std::vector<int32_t> full =
+      AsWhole(ExtractPositions(ScanTokens(text), PositionReading::kWholePixels).values);
   ASSERT_EQ(plain->positions, full) << Escaped(text);
   ASSERT_EQ(plain->positions, ReferencePositions(text)) << Escaped(text);
   ASSERT_EQ(plain->tokens_left_over, HoldsMoreTokens(text)) << Escaped(text);
@@ -105,9 +106,10 @@ TEST(PlainLines, LeaveNoTokensOver) {
   std::mt19937 rng(5);
   for (int i = 0; i < 200; ++i) {
     const std::string text = RandomPlainText(rng, "0123456789-\r\n", 20 * i);
-    bool cut = true;
-    EXPECT_EQ(ReadPositions(text, cut), ExtractPositions(ScanTokens(text))) << Escaped(text);
-    EXPECT_EQ(cut, HoldsMoreTokens(text)) << Escaped(text);
+    const Positions read = ReadPositions(text, PositionReading::kWholePixels);
+    EXPECT_EQ(read.values, ExtractPositions(ScanTokens(text), PositionReading::kWholePixels).values)
+        << Escaped(text);
+    EXPECT_EQ(read.cut, HoldsMoreTokens(text)) << Escaped(text);
   }
 }
 

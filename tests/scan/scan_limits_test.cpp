@@ -32,7 +32,7 @@ TEST(ScanLimits, StopsWhenTheListIsFull) {
 }
 
 TEST(ScanLimits, PositionsOfAFullListAreTheLinesItHolds) {
-  const std::vector<int32_t> positions = Positions(Lines(3000));
+  const std::vector<int32_t> positions = WholePositions(Lines(3000));
   ASSERT_EQ(positions.size(), 1250u);
   for (int32_t i = 0; i < 1250; ++i) ASSERT_EQ(positions[i], i);
 }
@@ -83,7 +83,7 @@ TEST(ScanLimits, CutWhitespaceRunKeepsItsLineBreak) {
   ASSERT_EQ(TokenCount(*list), 3);
   const std::string run = TokenText(*list, 1);
   EXPECT_EQ(run, std::string(kTextSlotSize - 2, ' ') + "\n");
-  EXPECT_EQ(Positions(text), (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(WholePositions(text), (std::vector<int32_t>{5, 7}));
 }
 
 TEST(ScanLimits, NumberAfterManyEmptyLinesStillBeginsALine) {
@@ -91,9 +91,9 @@ TEST(ScanLimits, NumberAfterManyEmptyLinesStillBeginsALine) {
   std::string lf;
   for (int i = 0; i < 131; ++i) crlf += "\r\n";
   for (int i = 0; i < 300; ++i) lf += "\n";
-  EXPECT_EQ(Positions("5" + crlf + "7"), (std::vector<int32_t>{5, 7}));
-  EXPECT_EQ(Positions("5" + lf + "-7"), (std::vector<int32_t>{5, -7}));
-  EXPECT_EQ(Positions("5" + std::string(400, '\r') + "\n\t 7"), (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(WholePositions("5" + crlf + "7"), (std::vector<int32_t>{5, 7}));
+  EXPECT_EQ(WholePositions("5" + lf + "-7"), (std::vector<int32_t>{5, -7}));
+  EXPECT_EQ(WholePositions("5" + std::string(400, '\r') + "\n\t 7"), (std::vector<int32_t>{5, 7}));
 }
 
 TEST(ScanLimits, LongRunsBeforeAByteOutsideTheFollowersGiveNoToken) {

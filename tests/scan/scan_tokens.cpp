@@ -20,7 +20,19 @@ std::vector<Token> TokensOf(const TokenList& list) {
 
 std::vector<Token> Scan(const std::string& text) { return TokensOf(ScanTokens(text)); }
 
-std::vector<int32_t> Positions(const std::string& text) { return ReadPositions(text); }
+std::vector<int32_t> AsWhole(const std::vector<double>& values) {
+  std::vector<int32_t> whole;
+  for (const double value : values) whole.push_back(static_cast<int32_t>(value));
+  return whole;
+}
+
+std::vector<int32_t> WholePositions(const std::string& text) {
+  return AsWhole(ReadPositions(text, PositionReading::kWholePixels).values);
+}
+
+std::vector<double> DecimalPositions(const std::string& text) {
+  return ReadPositions(text, PositionReading::kDecimals).values;
+}
 
 std::string Escaped(const std::string& bytes) {
   std::string out;

@@ -19,4 +19,12 @@ std::string AdpRecord(int32_t index, int32_t move, const std::string& text_with_
          text_with_nul;
 }
 
+std::string AdpDocument(const std::vector<AdpText>& records) {
+  std::string bytes = AdpHeader(static_cast<int32_t>(records.size()));
+  for (const AdpText& record : records) {
+    bytes += AdpRecord(record.index, record.move, record.text + '\0');
+  }
+  return bytes;
+}
+
 }  // namespace kestrum

@@ -1,9 +1,10 @@
-// Builds positions-file bytes by hand, independently of the writer, so that
+// Builds .adp bytes by hand, independently of the writer, so that
 // tests can check the writer and the reader against them.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kestrum {
 
@@ -15,5 +16,13 @@ std::string AdpHeader(int32_t count);
 
 // One record whose text bytes are given whole, the final NUL included.
 std::string AdpRecord(int32_t index, int32_t move, const std::string& text_with_nul);
+
+// A whole document of records whose texts end at their one NUL.
+struct AdpText {
+  int32_t index;
+  int32_t move;
+  std::string text;  // without its NUL
+};
+std::string AdpDocument(const std::vector<AdpText>& records);
 
 }  // namespace kestrum

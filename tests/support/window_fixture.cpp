@@ -1,12 +1,14 @@
 #include "support/window_fixture.h"
 
+#include "support/file_bytes.h"
+
 #include <QFile>
 
 namespace kestrum {
 
 WindowFixture::WindowFixture(MessageBox& messages, FileDialogs& dialogs) {
   QDir::setCurrent(folder_.path());
-  WriteBytes("kestrum.ini", "");
+  WriteFile("kestrum.ini", "");
   main_window_ = std::make_unique<MainWindow>(messages, dialogs);
   code_window_ = std::make_unique<TextWindow>(TextWindowKind::kCode);
   readme_window_ = std::make_unique<TextWindow>(TextWindowKind::kReadme);
@@ -23,17 +25,6 @@ WindowFixture::~WindowFixture() {
 
 std::string WindowFixture::Path(const char* name) const {
   return QFile::encodeName(folder_.filePath(QString::fromLatin1(name))).toStdString();
-}
-
-std::string ReadBytes(const std::string& path) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", path.c_str());
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 }  // namespace kestrum

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "support/scripted_file_dialogs.h"
+#include "support/recorded_messages.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 
@@ -66,8 +66,5 @@ class WindowFixture {
   std::unique_ptr<TextWindow> code_window_;
   std::unique_ptr<TextWindow> readme_window_;
 };
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace kestrum

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "support/window_fixture.h"
 

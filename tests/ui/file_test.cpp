@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "document/file_size_signal.h"
-#include "kestrum_test_main.h"
+#include "files/process_signals.h"
+#include "support/file_bytes.h"
+#include "support/adp_bytes.h"
+#include "support/kestrum_test_main.h"
 #include "support/memory_limit.h"
 #include "support/window_fixture.h"
 
@@ -17,29 +19,7 @@ using namespace kestrum;
 
 namespace {
 
-std::string Int32(int32_t value) {
-  const auto bits = static_cast<uint32_t>(value);
-  return {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-          static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
-}
-
-struct Record {
-  int32_t index;
-  int32_t move_type;
-  std::string text;
-};
-
-// Written out by hand, independently of the program's writer.
-std::string FileOf(const std::vector<Record>& records) {
-  std::string bytes = Int32(static_cast<int32_t>(records.size())) + std::string(124, '\x2A');
-  for (const Record& r : records) {
-    bytes += Int32(r.index) + Int32(r.move_type) +
-             Int32(static_cast<int32_t>(r.text.size() + 1)) + r.text + '\0';
-  }
-  return bytes;
-}
-
-const std::string kCaption = "Kestrum 1.5 : ";
+const std::string kCaption = std::string(kProgramTitle) + " : ";
 
 }  // namespace
 
@@ -65,9 +45,9 @@ class FileTest : public QObject {
     const std::string path = fixture_->Path("doc");
     Answer(path);
     Trigger("save_action");
-    const std::string written = ReadBytes(path + ".adp");
+    const std::string written = ReadFile(path + ".adp");
     QCOMPARE(written.size(), 149u);
-    QCOMPARE(written, FileOf({{0, 0, "New File"}}));
+    QCOMPARE(written, AdpDocument({{0, 0, "New File"}}));
     QCOMPARE(Title(), kCaption + path + ".adp");
 
     // From now on Save writes without asking.
@@ -75,7 +55,7 @@ class FileTest : public QObject {
     QTest::mouseClick(MoveTypeGroup().Item(2), Qt::LeftButton);
     Trigger("save_action");
     QCOMPARE(SaveDialogCount(), 1);
-    QCOMPARE(ReadBytes(path + ".adp"), FileOf({{0, 2, "1\r\n2"}}));
+    QCOMPARE(ReadFile(path + ".adp"), AdpDocument({{0, 2, "1\r\n2"}}));
     QVERIFY(Shown().empty());
   }
 
@@ -109,12 +89,12 @@ class FileTest : public QObject {
     Answer(fixture_->Path(chosen.toLatin1()));
     Trigger("save_as_action");
     const std::string path = fixture_->Path(written.toLatin1());
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "New File"}}));
     QCOMPARE(Title(), kCaption + path);
     // Save writes to the same path.
     DataMemo().SetText("again");
     Trigger("save_action");
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "again"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "again"}}));
   }
 
   // The window is not stored, no name changes, the old file stays.
@@ -128,14 +108,14 @@ class FileTest : public QObject {
     Trigger("save_as_action");
     QCOMPARE(Shown(), std::vector<std::string>{"Can't save to file"});
     QCOMPARE(Title(), kCaption + old);
-    QCOMPARE(ReadBytes(old), FileOf({{0, 0, "New File"}}));
+    QCOMPARE(ReadFile(old), AdpDocument({{0, 0, "New File"}}));
     // Deleting the only subfile shows the stored text, not the unsaved one.
     Trigger("delete_subfile_action");
     QCOMPARE(DataMemo().Text(), std::string("New File"));
     // Save still writes to the old file.
     DataMemo().SetText("saved");
     Trigger("save_action");
-    QCOMPARE(ReadBytes(old), FileOf({{0, 0, "saved"}}));
+    QCOMPARE(ReadFile(old), AdpDocument({{0, 0, "saved"}}));
   }
 
   // The saved file has become a folder: Save fails and tries it again next time.
@@ -171,7 +151,7 @@ class FileTest : public QObject {
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
     QVERIFY(fixture_->Errors().empty());
     QCOMPARE(Title(), kCaption + path);
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "New File"}}));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"doc.adp", "kestrum.ini"}));
     // The typed text is still shown, and was stored: deleting the only
@@ -192,7 +172,7 @@ class FileTest : public QObject {
     Trigger("save_action");
     chmod("ro", 0755);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "New File"}}));
     QCOMPARE(QDir(QStringLiteral("ro")).entryList(QDir::AllEntries | QDir::Hidden |
                                                   QDir::NoDotAndDotDot),
              QStringList{"doc.adp"});
@@ -200,7 +180,7 @@ class FileTest : public QObject {
 
   void OpenShowsTheFirstSubfile() {
     const std::string path = fixture_->Path("two.adp");
-    WriteBytes(path, FileOf({{4, 1, "0\r\n3"}, {9, 2, "second"}}));
+    WriteFile(path, AdpDocument({{4, 1, "0\r\n3"}, {9, 2, "second"}}));
     DataMemo().SetText("unsaved, lost");
     Answer(path);
     Trigger("open_action");
@@ -215,35 +195,35 @@ class FileTest : public QObject {
     // Save writes back to the opened path without a dialog.
     Trigger("save_action");
     QCOMPARE(SaveDialogCount(), 0);
-    QCOMPARE(ReadBytes(path), FileOf({{0, 1, "0\r\n3"}, {9, 2, "second"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 1, "0\r\n3"}, {9, 2, "second"}}));
   }
 
   // Shown as no item selected, and stored and saved back unchanged.
   void MoveTypeOutsideTheItemsSurvives() {
     const std::string path = fixture_->Path("odd.adp");
-    WriteBytes(path, FileOf({{5, 7, "a"}, {6, 7, "b"}}));
+    WriteFile(path, AdpDocument({{5, 7, "a"}, {6, 7, "b"}}));
     Answer(path);
     Trigger("open_action");
     for (int i = 0; i < MoveTypeGroup().ItemCount(); ++i) QVERIFY(!MoveTypeGroup().Item(i)->isChecked());
-    QCOMPARE(MoveTypeGroup().ItemIndex(), 7);
+    QCOMPARE(MoveTypeGroup().ItemIndex(), -1);
     Trigger("save_action");
-    QCOMPARE(ReadBytes(path), FileOf({{0, 7, "a"}, {6, 7, "b"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 7, "a"}, {6, 7, "b"}}));
   }
 
   void SaveAsAfterOpenLeavesTheOpenedFile() {
     const std::string opened = fixture_->Path("opened.adp");
-    const std::string bytes = FileOf({{0, 0, "old"}});
-    WriteBytes(opened, bytes);
+    const std::string bytes = AdpDocument({{0, 0, "old"}});
+    WriteFile(opened, bytes);
     Answer(opened);
     Trigger("open_action");
     DataMemo().SetText("new");
     const std::string copy = fixture_->Path("copy.adp");
     Answer(copy);
     Trigger("save_as_action");
-    QCOMPARE(ReadBytes(opened), bytes);
-    QCOMPARE(ReadBytes(copy), FileOf({{0, 0, "new"}}));
+    QCOMPARE(ReadFile(opened), bytes);
+    QCOMPARE(ReadFile(copy), AdpDocument({{0, 0, "new"}}));
     Trigger("save_action");
-    QCOMPARE(ReadBytes(opened), bytes);
+    QCOMPARE(ReadFile(opened), bytes);
     QCOMPARE(Title(), kCaption + copy);
   }
 
@@ -252,12 +232,12 @@ class FileTest : public QObject {
     QTest::addColumn<bool>("is_folder");
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("folder") << QByteArray() << true;
-    QTest::newRow("count 0") << QByteArray::fromStdString(FileOf({})) << false;
+    QTest::newRow("count 0") << QByteArray::fromStdString(AdpDocument({})) << false;
     QTest::newRow("text past the end")
-        << QByteArray::fromStdString(FileOf({{0, 0, "abc"}}).substr(0, 140)) << false;
+        << QByteArray::fromStdString(AdpDocument({{0, 0, "abc"}}).substr(0, 140)) << false;
     QTest::newRow("no terminating NUL")
-        << QByteArray::fromStdString(Int32(1) + std::string(124, '*') + Int32(0) + Int32(0) +
-                                     Int32(2) + "ab")
+        << QByteArray::fromStdString(Le32(1) + std::string(124, '*') + Le32(0) + Le32(0) +
+                                     Le32(2) + "ab")
         << false;
   }
   void OpenRefusesAndKeepsTheDocument() {
@@ -265,7 +245,7 @@ class FileTest : public QObject {
     QFETCH(bool, is_folder);
     const std::string path = fixture_->Path("bad.adp");
     if (is_folder) QDir().mkdir(QStringLiteral("bad.adp"));
-    if (!content.isEmpty()) WriteBytes(path, content.toStdString());
+    if (!content.isEmpty()) WriteFile(path, content.toStdString());
     Trigger("add_new_subfile_action");
     DataMemo().SetText("unsaved");
     Answer(path);
@@ -286,7 +266,7 @@ class FileTest : public QObject {
   void OpenOfAFileTooBigForMemoryKeepsTheDocument() {
     if (!kCanLimitMemory) QSKIP("the sanitizers need their address space");
     const std::string path = fixture_->Path("huge.adp");
-    WriteBytes(path, Int32(1) + std::string(124, '*') + Int32(0) + Int32(0) + Int32(0x7FFFFFF0));
+    WriteFile(path, Le32(1) + std::string(124, '*') + Le32(0) + Le32(0) + Le32(0x7FFFFFF0));
     QCOMPARE(truncate(path.c_str(), off_t{140} + 0x7FFFFFF0), 0);
     DataMemo().SetText("unsaved");
     Answer(path);
@@ -316,11 +296,11 @@ class FileTest : public QObject {
     }
     text += "\r\nend";
     const std::string path = fixture_->Path("bytes.adp");
-    WriteBytes(path, FileOf({{0, 0, text}}));
+    WriteFile(path, AdpDocument({{0, 0, text}}));
     Answer(path);
     Trigger("open_action");
     Trigger("save_action");
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, text}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, text}}));
   }
 
   // Deleting renumbers no record: each keeps its Index until stored again,
@@ -334,7 +314,7 @@ class FileTest : public QObject {
     const std::string path = fixture_->Path("indices.adp");
     Answer(path);
     Trigger("save_as_action");
-    QCOMPARE(ReadBytes(path), FileOf({{0, 0, "New File"}, {2, 0, "New File"}}));
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "New File"}, {2, 0, "New File"}}));
   }
 
   void CaptionShowsBracketsOfAPath() {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "support/window_fixture.h"
@@ -75,3 +75,4 @@ class ImageDialogTest : public QObject {
 
 KESTRUM_TEST_MAIN(ImageDialogTest)
 #include "image_dialog_test.moc"
+#include "support/recorded_messages.h"

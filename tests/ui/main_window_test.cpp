@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/label.h"
 #include "support/window_fixture.h"
@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
 
   void WindowIsFixedAndCaptioned() {
     const MainWindow& window = fixture_->Window();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(window.windowTitle(), ProgramTitle(" : New File"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
   }
 
@@ -133,7 +133,7 @@ class MainWindowTest : public QObject {
     if (shown == QStringLiteral("0")) Action("previous_subfile_action").trigger();
     auto& memo = fixture_->Find<Memo>("data_memo");
     memo.SetText("0\r\n3\r\n8\r\n15");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     memo.setFocus();
     bool code_window = false;
     ModalWatch watch([&](QWidget& window) {
@@ -213,7 +213,7 @@ class MainWindowTest : public QObject {
     Action("previous_subfile_action").trigger();
     Memo& data_memo = fixture_->Find<Memo>("data_memo");
     data_memo.SetText("0\r\n3\r\n8\r\n15");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     const QByteArray focus_name = focus.toLatin1();
     if (focus == QStringLiteral("move_type_group")) {
       MoveTypeGroup().Item(1)->setFocus();
@@ -236,3 +236,4 @@ class MainWindowTest : public QObject {
 
 KESTRUM_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
+#include "support/scripted_file_dialogs.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
 #include "support/window_fixture.h"
 #include "ui/plot/plot_window.h"
@@ -65,12 +65,12 @@ class MotionActionsTest : public QObject {
     QTest::addColumn<bool>("best_fit");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<std::string>("velocity");
-    const QString frictioned = "0\r\n8\r\n12\r\n14";
+    const QString frictioned = "0\r\n16\r\n24\r\n28\r\n30\r\n31";
     const QString accelerated = "0\r\n3\r\n8\r\n15\r\n24";
     const QString constant = "0\r\n3\r\n6\r\n9\r\n12";
     for (const bool best : {false, true}) {
       const char* method = best ? "best" : "classic";
-      QTest::addRow("frictioned, %s", method) << frictioned << best << 0 << std::string("16");
+      QTest::addRow("frictioned, %s", method) << frictioned << best << 0 << std::string("32");
       QTest::addRow("accelerated, %s", method) << accelerated << best << 1 << std::string("1");
       QTest::addRow("constant, %s", method) << constant << best << 2 << std::string("3");
     }
@@ -83,7 +83,7 @@ class MotionActionsTest : public QObject {
     QFETCH(int, chosen);
     if (best_fit) Action("best_fit_action").trigger();
     SetData(data.toLatin1().constData());
-    MoveTypeGroup().SetItemIndex((chosen + 1) % 3);
+    MoveTypeGroup().Item((chosen + 1) % 3)->click();
     Action("choose_move_type_action").trigger();
     QCOMPARE(MoveTypeGroup().ItemIndex(), chosen);
     QTEST(BoxText("velocity_box"), "velocity");
@@ -95,7 +95,7 @@ class MotionActionsTest : public QObject {
 
   void ChoosingWithTooFewPositionsKeepsTheSelection() {
     SetData("5");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("choose_move_type_action").trigger();
     QCOMPARE(MoveTypeGroup().ItemIndex(), 1);
     QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
@@ -129,7 +129,8 @@ class MotionActionsTest : public QObject {
     const double friction = std::stod(BoxText("friction_box"));
     QVERIFY(std::abs(replay.at(1).y() - velocity * friction) < 1e-4);
     QVERIFY2(Chart().title().startsWith(caption), qPrintable(Chart().title()));
-    const double shown = Chart().title().section(' ', -1).toDouble();
+    const double shown =
+        Chart().title().section(QStringLiteral("deviation "), 1).section(',', 0, 0).toDouble();
     QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 1e-4);
     QVERIFY(best_fit ? shown < 3 : shown > 10);
   }
@@ -138,7 +139,7 @@ class MotionActionsTest : public QObject {
     SetData(kRecordedSlide);
     Action("plot_action").trigger();
     SetData("0\r\n3\r\n8\r\n15");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
@@ -153,7 +154,7 @@ class MotionActionsTest : public QObject {
   void PlotKeepsTheFractions() {
     Action("decimal_positions_action").trigger();
     SetData("0\r\n2.5\r\n6\r\n10.5");
-    MoveTypeGroup().SetItemIndex(1);
+    MoveTypeGroup().Item(1)->click();
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));

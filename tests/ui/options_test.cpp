@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
 #include "modal_watch.h"
 #include "motion/fit_result.h"
@@ -51,7 +51,7 @@ class OptionsTest : public QObject {
   }
   void Calculate(const char* data, int move_type) {
     fixture_->Find<Memo>("data_memo").SetText(data);
-    fixture_->Find<RadioGroup>("move_type_group").SetItemIndex(move_type);
+    fixture_->Find<RadioGroup>("move_type_group").Item(move_type)->click();
     Action("calculate_action").trigger();
   }
   std::string ViewCode() {
@@ -138,11 +138,12 @@ class OptionsTest : public QObject {
     QCOMPARE(code, "[State InitVel]\r\ntype = VelAdd \r\ntrigger1 = !animelemtime(0)\r\nX = " +
                        best[0] + "\r\n\r\n[State Friction]\r\ntype = VelMul \r\ntrigger1 = 1\r\n" +
                        "X = " + best[1] + "\r\n");
-    const std::vector<int32_t> positions = ReadPositions(kRecordedSlide);
+    const std::vector<double> positions =
+        ReadPositions(kRecordedSlide, PositionReading::kWholePixels).values;
     const float classic_deviation =
-        ReplayDeviation(positions, 9.4251880645752f, 0, 0.895555555820465f);
+        ReplayDeviation(positions, {9.4251880645752f, 0, 0.895555555820465f});
     const float best_deviation =
-        ReplayDeviation(positions, std::stof(best[0]), 0, std::stof(best[1]));
+        ReplayDeviation(positions, {std::stof(best[0]), 0, std::stof(best[1])});
     QVERIFY2(best_deviation < classic_deviation / 4, std::to_string(best_deviation).c_str());
   }
 

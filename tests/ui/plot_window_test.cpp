@@ -15,18 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
-#include "ui/plot/plot_axes.h"
 #include "ui/plot/plot_window.h"
 
 using namespace kestrum;
 
 namespace {
 
-const MotionPlot kSlide = {{0, 10, 19, 27, 34, 40},
-                           {0, 10.5, 19.5, 27.25, 34, 39.5},
-                           "frictioned move, classic fit, deviation 0.5"};
+const FitPlot kSlide = LaidOutPlot("frictioned move, classic fit, deviation 0.5",
+                                  {0, 10, 19, 27, 34, 40}, {0, 10.5, 19.5, 27.25, 34, 39.5});
 
 struct SvgContent {
   bool parsed = false;
@@ -118,9 +116,9 @@ class PlotWindowTest : public QObject {
   // A replay that overflows has no points past the float range, and one that
   // runs away does not squeeze the recording into a line.
   void RunawayReplayKeepsTheRecordingInView() {
-    const double inf = std::numeric_limits<double>::infinity();
-    plot_->ShowMotion(
-        {{0, 0, 5, 10}, {0, 1e30, inf, inf}, "frictioned move, classic fit, deviation INF"});
+    const float inf = std::numeric_limits<float>::infinity();
+    plot_->ShowMotion(LaidOutPlot("frictioned move, classic fit, deviation INF", {0, 0, 5, 10},
+                                  {0, 1e30f, inf, inf}));
     QCOMPARE(ChartPart<QLineSeries>("replay_series").count(), 2);
     QVERIFY(ChartPart<QValueAxis>("position_axis").max() <= 100);
   }
@@ -177,30 +175,9 @@ class PlotWindowTest : public QObject {
     SaveAs(name.toLatin1().constData());
     QCOMPARE(messages_.messages, std::vector<std::string>{"Can't save to file"});
   }
-
-  void AxisRangesEndOnNiceTicks_data() {
-    QTest::addColumn<double>("low");
-    QTest::addColumn<double>("high");
-    QTest::addColumn<double>("smallest_tick");
-    QTest::addColumn<double>("nice_low");
-    QTest::addColumn<double>("nice_high");
-    QTest::addColumn<double>("tick");
-    QTest::newRow("steps of a short motion") << 0.0 << 2.0 << 1.0 << 0.0 << 2.0 << 1.0;
-    QTest::newRow("steps of a long motion") << 0.0 << 1249.0 << 1.0 << 0.0 << 1400.0 << 200.0;
-    QTest::newRow("falling positions") << -37.0 << 4.0 << 0.0 << -40.0 << 10.0 << 10.0;
-    QTest::newRow("fractions") << 0.25 << 0.75 << 0.0 << 0.2 << 0.8 << 0.1;
-    QTest::newRow("no motion") << 7.0 << 7.0 << 0.0 << 6.0 << 8.0 << 0.5;
-  }
-  void AxisRangesEndOnNiceTicks() {
-    QFETCH(double, low);
-    QFETCH(double, high);
-    QFETCH(double, smallest_tick);
-    const AxisRange range = NiceRange(low, high, smallest_tick);
-    QTEST(range.low, "nice_low");
-    QTEST(range.high, "nice_high");
-    QTEST(range.tick, "tick");
-  }
 };
 
 KESTRUM_TEST_MAIN(PlotWindowTest)
 #include "plot_window_test.moc"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"

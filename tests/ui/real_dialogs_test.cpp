@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <string>
 
-#include "kestrum_test_main.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
@@ -85,7 +86,7 @@ class RealDialogsTest : public QObject {
     }
     QVERIFY(watch.Seen());
     QVERIFY(seen.closed);
-    QCOMPARE(seen.title, QStringLiteral("Kestrum 1.5"));
+    QCOMPARE(seen.title, ProgramTitle(""));
     if (!text.isEmpty()) QCOMPARE(seen.text, text);
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -124,7 +125,7 @@ class RealDialogsTest : public QObject {
       }
     });
     QCOMPARE(box.Ask("Save changes to <b>New File</b>?"), answer);
-    QCOMPARE(seen.title, QStringLiteral("Kestrum 1.5"));
+    QCOMPARE(seen.title, ProgramTitle(""));
     QCOMPARE(seen.text, QStringLiteral("Save changes to <b>New File</b>?"));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -226,7 +227,7 @@ class RealDialogsTest : public QObject {
     QCOMPARE(filters, QStringList{"ascii positions data (*.adp)"});
     QCOMPARE(suffix, QStringLiteral("adp"));
     QVERIFY(no_overwrite_question);
-    QCOMPARE(ReadBytes(fixture.Path("typed.adp")).size(), 149u);
+    QCOMPARE(ReadFile(fixture.Path("typed.adp")).size(), 149u);
     QVERIFY(messages.messages.empty());
 
     QStringList offered;
@@ -260,3 +261,5 @@ class RealDialogsTest : public QObject {
 
 KESTRUM_TEST_MAIN(RealDialogsTest)
 #include "real_dialogs_test.moc"
+#include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"

@@ -19,7 +19,7 @@
 
 #include "kestrum/version.h"
 #include "platform/application.h"
-#include "platform/file_dialogs.h"
+#include "support/scripted_file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
 #include "platform/radio_group.h"

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
-#include "platform/file_dialogs.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/startup.h"
 #include "ui/main_window.h"
 #include "support/window_fixture.h"
@@ -33,7 +34,7 @@ class StartUpTest : public QObject {
 
   // First: a refused start-up terminates the application for good.
   void StartsWithAnEmptyIni() {
-    WriteBytes("kestrum.ini", "");
+    WriteFile("kestrum.ini", "");
     QString caption;
     bool centred = false;
     QTimer::singleShot(0, [&] {
@@ -50,10 +51,10 @@ class StartUpTest : public QObject {
       }
     });
     RunProgram(Application::Instance(), messages_, dialogs_);
-    QCOMPARE(caption, QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(caption, ProgramTitle(" : New File"));
     QVERIFY(centred);
     QVERIFY(messages_.messages.empty());
-    QCOMPARE(Application::Instance().Title(), std::string("Kestrum 1.5"));
+    QCOMPARE(Application::Instance().Title(), std::string(kProgramTitle));
   }
 
   void RefusesWithoutAnIni_data() {
@@ -76,3 +77,4 @@ class StartUpTest : public QObject {
 
 KESTRUM_TEST_MAIN(StartUpTest)
 #include "startup_test.moc"
+#include "support/recorded_messages.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -53,7 +53,7 @@ class SubfileTest : public QObject {
     CheckShown("0", "New File", false, false);
     QCOMPARE(MoveTypeGroup().ItemIndex(), 0);
     QCOMPARE(AxisGroup().ItemIndex(), 0);
-    QCOMPARE(fixture_->Window().windowTitle(), QStringLiteral("Kestrum 1.5 : New File"));
+    QCOMPARE(fixture_->Window().windowTitle(), ProgramTitle(" : New File"));
   }
 
   void AddNewStoresAndAppends() {

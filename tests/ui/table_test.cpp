@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "kestrum_test_main.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "support/window_fixture.h"
 
@@ -46,7 +47,7 @@ class TextWindowsTest : public QObject {
   void ReadmeShowsTheFile() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, shown);
-    WriteBytes("readme.txt", file.toStdString());
+    WriteFile("readme.txt", file.toStdString());
     QCOMPARE(QByteArray::fromStdString(Readme()), shown);
     QVERIFY(fixture_->Messages().empty());
     QVERIFY(!fixture_->ReadmeWindow().isVisible());
@@ -67,7 +68,7 @@ class TextWindowsTest : public QObject {
   void About() {
     fixture_->Find<QAction>("about_action").trigger();
     QCOMPARE(fixture_->Messages(),
-             std::vector<std::string>{"Kestrum 1.5: finds the velocity, acceleration and friction "
+             std::vector<std::string>{std::string(kProgramTitle) + ": finds the velocity, acceleration and friction "
                                       "that reproduce a motion, and writes them as state controllers"});
   }
 
@@ -80,7 +81,7 @@ class TextWindowsTest : public QObject {
   }
   void WindowsKeepTheirOuterRectangle() {
     QFETCH(QString, command);
-    WriteBytes("readme.txt", "readme");
+    WriteFile("readme.txt", "readme");
     const QByteArray action = command.toLatin1();
     std::vector<QRect> outer;
     for (int showing = 0; showing < 2; ++showing) {

@@ -4,10 +4,12 @@
 #include <QTest>
 #include <QUrl>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "kestrum_test_main.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -133,7 +135,7 @@ class UnsavedChangesTest : public QObject {
   // The caption keeps its text; Open and Save As clear the changes too.
   void NewDocumentIsAskedForByName() {
     Do(Step::kType);
-    QCOMPARE(Caption(), std::string("Kestrum 1.5 : New File"));
+    QCOMPARE(Caption(), std::string(kProgramTitle) + " : New File");
     fixture_->Recorded().answers = {Answer::kCancel};
     Trigger("exit_action");
     QCOMPARE(Questions(), std::vector<std::string>{"Save changes to New File?"});
@@ -166,15 +168,15 @@ class UnsavedChangesTest : public QObject {
     QFETCH(bool, goes_on);
     const std::string path = SaveNamed();
     const std::string other = fixture_->Path("other.adp");
-    WriteBytes(other, ReadBytes(path));
+    WriteFile(other, ReadFile(path));
     Do(Step::kType);
     fixture_->Recorded().answers = {answer};
     Run(command, other);
     QCOMPARE(Questions(), std::vector<std::string>{"Save changes to " + path + "?"});
-    QCOMPARE(ReadBytes(path) != ReadBytes(other), saved);
+    QCOMPARE(ReadFile(path) != ReadFile(other), saved);
     const bool opens = command == QStringLiteral("open") || command == QStringLiteral("drop");
     if (opens) {
-      QCOMPARE(Caption(), "Kestrum 1.5 : " + (goes_on ? other : path));
+      QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + (goes_on ? other : path));
       QCOMPARE(DataMemo().Text(), std::string(goes_on ? "0" : "07"));
       const bool dialog = command == QStringLiteral("open") && goes_on;
       QCOMPARE(fixture_->Dialogs().open_count, dialog ? 1 : 0);
@@ -213,14 +215,14 @@ class UnsavedChangesTest : public QObject {
       AnswerDialog(fixture_->Path(chosen.toLatin1().constData()));
     }
     const std::string other = fixture_->Path("other.adp");
-    WriteBytes(other, kOneSubfile);
+    WriteFile(other, kOneSubfile);
     Run(command, other);
     QCOMPARE(fixture_->Dialogs().save_count, 1);
     QCOMPARE(fixture_->Messages(), messages);
-    QCOMPARE(ReadBytes(fixture_->Path("new.adp")) != "(none)", goes_on);
+    QCOMPARE(std::filesystem::exists(fixture_->Path("new.adp")), goes_on);
     if (command == QStringLiteral("open")) {
       QCOMPARE(fixture_->Dialogs().open_count, goes_on ? 1 : 0);
-      QCOMPARE(Caption(), "Kestrum 1.5 : " + (goes_on ? other : std::string("New File")));
+      QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + (goes_on ? other : std::string("New File")));
     } else {
       QCOMPARE(fixture_->Window().isVisible(), !goes_on);
     }
@@ -245,12 +247,12 @@ class UnsavedChangesTest : public QObject {
     QFETCH(bool, taken);
     QFETCH(std::vector<std::string>, messages);
     const std::string path = fixture_->Path(name.toLatin1().constData());
-    WriteBytes(path, bytes.isEmpty() ? ReadBytes(SaveNamed()) : bytes.toStdString());
+    WriteFile(path, bytes.isEmpty() ? ReadFile(SaveNamed()) : bytes.toStdString());
     const std::string caption = Caption();
     Drop(path);
     QCOMPARE(DataMemo().Text().find(name.toStdString()) == std::string::npos, taken);
     QCOMPARE(fixture_->Messages(), messages);
-    QCOMPARE(Caption(), taken && messages.empty() ? "Kestrum 1.5 : " + path : caption);
+    QCOMPARE(Caption(), taken && messages.empty() ? std::string(kProgramTitle) + " : " + path : caption);
     QVERIFY(Questions().empty());
   }
 };

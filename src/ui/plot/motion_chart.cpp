@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "ui/plot/plot_axes.h"
 
 namespace kestrum {
 namespace {
@@ -20,26 +19,30 @@ QValueAxis* NewAxis(const QString& title, const char* name) {
   auto* axis = Named(new QValueAxis, name);
   axis->setTitleText(title);
   axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0);
   axis->setLabelFormat(QStringLiteral("%g"));
   return axis;
 }
 
-// A quarter tick beyond the end ticks, so that no marker is cut at the edge.
-// The interval goes first: a wide range with the old, finer interval would
-// lay out a great many ticks.
-void SetRange(QValueAxis& axis, const AxisRange& range) {
-  axis.setTickInterval(range.tick);
-  axis.setRange(range.low - range.tick / 4, range.high + range.tick / 4);
+// The plot's ticks, and a quarter tick more at either end, so that no marker
+// is cut at the edge. The interval goes first: a wide range with the old,
+// finer interval would lay out a great many ticks.
+void SetRange(QValueAxis& axis, const PlotAxis& range) {
+  const double tick = range.ticks.size() > 1 ? range.ticks[1] - range.ticks[0] : 1;
+  axis.setTickInterval(tick);
+  axis.setTickAnchor(range.ticks.empty() ? 0 : range.ticks.front());
+  axis.setRange(range.low - tick / 4, range.high + tick / 4);
 }
 
 // Points at steps 0, 1, ...; a replay that left the float range has no
 // point there.
-QList<QPointF> StepPoints(const std::vector<double>& values) {
+template <typename Value>
+QList<QPointF> StepPoints(const std::vector<Value>& values) {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(values.size()));
   for (std::size_t step = 0; step < values.size(); ++step) {
-    if (std::isfinite(values[step])) points.append({static_cast<double>(step), values[step]});
+    if (std::isfinite(values[step])) {
+      points.append({static_cast<double>(step), static_cast<double>(values[step])});
+    }
   }
   return points;
 }
@@ -75,24 +78,15 @@ MotionChart::MotionChart()
   caption.setPointSizeF(caption.pointSizeF() * 1.25);
   caption.setBold(true);
   setTitleFont(caption);
-  ShowNoCurve(QString());
+  ShowPlot(TitleOnlyPlot({}));
 }
 
-void MotionChart::ShowMotion(const MotionPlot& plot) {
-  setTitle(QString::fromLatin1(plot.caption.data(), static_cast<qsizetype>(plot.caption.size())));
+void MotionChart::ShowPlot(const FitPlot& plot) {
+  setTitle(QString::fromLatin1(plot.title.data(), static_cast<qsizetype>(plot.title.size())));
   recorded_series_->replace(StepPoints(plot.recorded));
-  replay_series_->replace(StepPoints(plot.replayed));
-  const double last_step = plot.recorded.empty() ? 1 : plot.recorded.size() - 1.0;
-  SetRange(*step_axis_, NiceRange(0, last_step, 1));
-  SetRange(*position_axis_, PositionRange(plot.recorded, plot.replayed));
-}
-
-void MotionChart::ShowNoCurve(const QString& caption) {
-  setTitle(caption);
-  recorded_series_->clear();
-  replay_series_->clear();
-  SetRange(*step_axis_, NiceRange(0, 1, 1));
-  SetRange(*position_axis_, NiceRange(0, 1, 0));
+  replay_series_->replace(StepPoints(plot.replay));
+  SetRange(*step_axis_, plot.steps);
+  SetRange(*position_axis_, plot.positions);
 }
 
 }  // namespace kestrum

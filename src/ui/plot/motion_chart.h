@@ -7,7 +7,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "ui/plot/motion_plot.h"
+#include "motion/fit_plot.h"
 
 namespace kestrum {
 
@@ -17,9 +17,8 @@ class MotionChart : public QChart {
  public:
   MotionChart();
 
-  void ShowMotion(const MotionPlot& plot);
-  // No curve; the caption says why.
-  void ShowNoCurve(const QString& caption);
+  // Draws the plot as the core lays it out.
+  void ShowPlot(const FitPlot& plot);
 
  private:
   QScatterSeries* recorded_series_;

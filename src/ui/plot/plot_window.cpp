@@ -32,13 +32,13 @@ PlotWindow::PlotWindow(MessageBox& messages, FileDialogs& dialogs, QWidget& owne
   ShowNoResult();
 }
 
-void PlotWindow::ShowMotion(const MotionPlot& plot) {
-  chart_->ShowMotion(plot);
+void PlotWindow::ShowMotion(const FitPlot& plot) {
+  chart_->ShowPlot(plot);
   save_image_button_->setEnabled(true);
 }
 
 void PlotWindow::ShowNoResult() {
-  chart_->ShowNoCurve(QStringLiteral("more data needed"));
+  chart_->ShowPlot(TitleOnlyPlot("more data needed"));
   save_image_button_->setEnabled(false);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "ui/plot/motion_chart.h"
-#include "ui/plot/motion_plot.h"
+#include "motion/fit_plot.h"
 
 namespace kestrum {
 
@@ -19,7 +19,7 @@ class PlotWindow : public QWidget {
  public:
   PlotWindow(MessageBox& messages, FileDialogs& dialogs, QWidget& owner);
 
-  void ShowMotion(const MotionPlot& plot);
+  void ShowMotion(const FitPlot& plot);
   // After a Calculate with too few positions: "more data needed", no curve.
   void ShowNoResult();
   // Asks for a file name, then writes the chart there as PNG or SVG.
