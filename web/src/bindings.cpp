@@ -2,6 +2,9 @@
 // character per byte.
 #include <emscripten/bind.h>
 
+#include <string>
+
+#include "document/adp_input.h"
 #include "kestrum/version.h"
 #include "web_document.h"
 #include "web_fit.h"
@@ -11,6 +14,9 @@ namespace {
 
 std::string ProgramTitle() { return std::string(kProgramTitle); }
 
+// A double holds it exactly: JavaScript has no 64-bit integers of its own.
+double DocumentSizeLimit() { return static_cast<double>(kAdpSizeLimit); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kestrum) {
@@ -19,29 +25,32 @@ EMSCRIPTEN_BINDINGS(kestrum) {
   using emscripten::value_object;
 
   function("programTitle", &ProgramTitle);
+  function("documentSizeLimit", &DocumentSizeLimit);
 
   value_object<FitRequest>("FitRequest")
       .field("moveType", &FitRequest::move_type)
       .field("closestMove", &FitRequest::closest_move)
       .field("axis", &FitRequest::axis)
-      .field("bestFit", &FitRequest::best_fit)
-      .field("decimalPositions", &FitRequest::decimal_positions)
-      .field("timeTrigger", &FitRequest::time_trigger)
+      .field("decimals", &FitRequest::decimals)
+      .field("method", &FitRequest::method)
+      .field("recorded", &FitRequest::recorded)
+      .field("trigger", &FitRequest::trigger)
       .field("separator", &FitRequest::separator)
       .field("plot", &FitRequest::plot);
   value_object<FitView>("FitView")
       .field("enough", &FitView::enough)
+      .field("moveType", &FitView::move_type)
       .field("velocity", &FitView::velocity)
       .field("friction", &FitView::friction)
       .field("accel", &FitView::accel)
       .field("deviation", &FitView::deviation)
+      .field("best", &FitView::best)
+      .field("steps", &FitView::steps)
+      .field("stepsReproduced", &FitView::steps_reproduced)
       .field("title", &FitView::title)
       .field("code", &FitView::code)
       .field("cells", &FitView::cells)
       .field("svg", &FitView::svg);
-  value_object<MoveChoice>("MoveChoice")
-      .field("found", &MoveChoice::found)
-      .field("moveType", &MoveChoice::move_type);
   function("fit", &Fit);
   function("chooseMove", &ChooseMove);
   function("boxesCode", &BoxesCode);
@@ -52,33 +61,26 @@ EMSCRIPTEN_BINDINGS(kestrum) {
       .field("svg", &CommandLineOutputs::svg);
   function("commandLineOutput", &CommandLineOutput);
 
-  value_object<PageView>("PageView")
-      .field("memo", &PageView::memo)
-      .field("moveType", &PageView::move_type)
-      .field("nextEnabled", &PageView::next_enabled)
-      .field("previousEnabled", &PageView::previous_enabled)
-      .field("addNewEnabled", &PageView::add_new_enabled)
-      .field("subfileNumber", &PageView::subfile_number)
-      .field("documentName", &PageView::document_name);
-  emscripten::enum_<SaveOutcome>("SaveOutcome")
-      .value("saved", SaveOutcome::kSaved)
-      .value("needsName", SaveOutcome::kNeedsName)
-      .value("failed", SaveOutcome::kFailed);
   class_<WebDocument>("Document")
       .constructor<>()
-      .function("view", &WebDocument::View)
-      .function("caption", &WebDocument::Caption)
+      .function("text", &WebDocument::Text)
+      .function("moveType", &WebDocument::MoveType)
+      .function("currentIndex", &WebDocument::CurrentIndex)
+      .function("canGoNext", &WebDocument::CanGoNext)
+      .function("canGoPrevious", &WebDocument::CanGoPrevious)
+      .function("displayName", &WebDocument::DisplayName)
       .function("hasChanges", &WebDocument::HasChanges)
+      .function("hasFileName", &WebDocument::HasFileName)
       .function("store", &WebDocument::Store)
+      .function("noteTextEdited", &WebDocument::NoteTextEdited)
+      .function("setMoveType", &WebDocument::SetMoveType)
       .function("next", &WebDocument::Next)
       .function("previous", &WebDocument::Previous)
       .function("addNew", &WebDocument::AddNew)
       .function("deleteSubfile", &WebDocument::Delete)
-      .function("selectMoveType", &WebDocument::SelectMoveType)
-      .function("edit", &WebDocument::Edit)
       .function("open", &WebDocument::Open)
-      .function("save", &WebDocument::Save)
       .function("saveAs", &WebDocument::SaveAs)
+      .function("save", &WebDocument::Save)
       .function("savedName", &WebDocument::SavedName)
       .function("savedBytes", &WebDocument::SavedBytes);
 }

@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <utility>
 
-#include "document/file_io.h"
-#include "kestrum/version.h"
+#include "document/adp_input.h"
+#include "files/input_file.h"
 
 namespace kestrum::web {
 namespace {
@@ -23,79 +23,47 @@ void EnterDocumentsFolder() {
   (void)entered;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = WriteAllBytes(file, bytes);
-  return std::fclose(file) == 0 && written;
+// The picked file in the memory file system, for the core to open as any
+// other.
+bool Upload(const std::string& name, const std::string& bytes) {
+  std::ofstream file(name, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace
 
-WebDocument::WebDocument() {
-  EnterDocumentsFolder();
-  document_.ShowSubfile(editor_);
+WebDocument::WebDocument() { EnterDocumentsFolder(); }
+
+std::string WebDocument::Text() const {
+  const std::string& text = document_.Current().text;
+  return text.substr(0, text.find('\0'));
 }
 
-std::string WebDocument::Caption() const {
-  return std::string(kProgramTitle) + " : " + View().document_name;
+void WebDocument::SetMoveType(int32_t item) {
+  document_.SetMoveType(static_cast<kestrum::MoveType>(item));
 }
 
-void WebDocument::Store(std::string memo, int32_t move_type) {
-  editor_.Take(std::move(memo), move_type);
-  document_.StoreSubfile(editor_);
-}
-
-void WebDocument::Next(std::string memo, int32_t move_type) {
-  editor_.Take(std::move(memo), move_type);
-  document_.Next(editor_);
-}
-
-void WebDocument::Previous(std::string memo, int32_t move_type) {
-  editor_.Take(std::move(memo), move_type);
-  document_.Previous(editor_);
-}
-
-void WebDocument::AddNew(std::string memo, int32_t move_type) {
-  editor_.Take(std::move(memo), move_type);
-  document_.AddNew(editor_);
-  has_changes_ = true;
-}
-
-void WebDocument::Delete() {
-  document_.Delete(editor_);
-  has_changes_ = true;
-}
-
-void WebDocument::SelectMoveType(int32_t item) {
-  editor_.SetMoveTypeItem(item);
-  document_.SetMoveType(item);
-  has_changes_ = true;
-}
-
+// The memory file system holds the file of the document shown, no other:
+// the one it was opened from or last saved to.
 bool WebDocument::Open(const std::string& name, const std::string& bytes) {
-  if (!WriteFile(name, bytes) || !document_.Open(name, editor_)) return false;
-  has_changes_ = false;
-  return true;
+  const std::string old_name = document_.SavedFileName();
+  const bool opened = Upload(name, bytes) && document_.Open(name);
+  const std::string& unused = opened ? old_name : name;
+  if (unused != document_.SavedFileName()) unlink(unused.c_str());
+  return opened;
 }
 
-SaveOutcome WebDocument::Save(std::string memo, int32_t move_type) {
-  Store(std::move(memo), move_type);
-  if (!document_.HasFileName()) return SaveOutcome::kNeedsName;
-  if (!document_.Save(editor_)) return SaveOutcome::kFailed;
-  has_changes_ = false;
-  return SaveOutcome::kSaved;
-}
-
-bool WebDocument::SaveAs(const std::string& chosen, std::string memo, int32_t move_type) {
-  editor_.Take(std::move(memo), move_type);
-  if (!document_.SaveAs(chosen, editor_)) return false;
-  has_changes_ = false;
+bool WebDocument::SaveAs(const std::string& chosen, std::string shown_text) {
+  const std::string old_name = document_.SavedFileName();
+  if (!document_.SaveAs(chosen, std::move(shown_text))) return false;
+  if (old_name != document_.SavedFileName()) unlink(old_name.c_str());
   return true;
 }
 
 std::string WebDocument::SavedBytes() const {
-  return ReadFileBytes(document_.SavedFileName()).value_or("");
+  return ReadRegularFile(document_.SavedFileName(), kAdpSizeLimit).value_or("");
 }
 
 }  // namespace kestrum::web

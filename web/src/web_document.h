@@ -1,61 +1,54 @@
-// The document the page shows, with the window's commands: the core's
-// Document does the work, against the page's controls, and this keeps what
-// the window keeps besides, whether it changed since it was opened or saved.
-// Files live in the module's memory file system; the page uploads them before
-// Open and downloads them after a save.
+// The document the page shows: the core's Document, its files in the
+// module's memory file system. The page hands in the bytes of the file the
+// user picked before Open and downloads the saved file's bytes after a save;
+// everything else is the core's own commands and queries.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "document/document.h"
-#include "page_editor.h"
 
 namespace kestrum::web {
-
-enum class SaveOutcome {
-  kSaved,
-  kNeedsName,  // no file name yet: Save As asks for one
-  kFailed,     // "Can't Save to file"
-};
 
 class WebDocument {
  public:
   // One default subfile, shown.
   WebDocument();
 
-  // What the page shows; the caption "Kestrum 1.5 : NAME".
-  const PageView& View() const { return editor_.View(); }
-  std::string Caption() const;
-  // Memo edits, move type choices, Add New and Delete since the last Open,
-  // Save or Save As.
-  bool HasChanges() const { return has_changes_; }
+  // The shown subfile's text up to its first NUL, as the memo shows it.
+  std::string Text() const;
+  // As the subfile stores it; only 0 to 2 select an item.
+  int32_t MoveType() const { return document_.Current().move_type.Value(); }
+  int32_t CurrentIndex() const { return document_.CurrentIndex(); }
+  bool CanGoNext() const { return document_.CanGoNext(); }
+  bool CanGoPrevious() const { return document_.CanGoPrevious(); }
+  const std::string& DisplayName() const { return document_.DisplayName(); }
+  bool HasChanges() const { return document_.HasChanges(); }
+  bool HasFileName() const { return document_.HasFileName(); }
 
-  // The commands that store the shown subfile take the page's memo text and
-  // selected move type item (-1 for none).
-  void Store(std::string memo, int32_t move_type);
-  void Next(std::string memo, int32_t move_type);
-  void Previous(std::string memo, int32_t move_type);
-  void AddNew(std::string memo, int32_t move_type);
-  void Delete();
-  // The move type item the user clicked, and the user's typing.
-  void SelectMoveType(int32_t item);
-  void Edit() { has_changes_ = true; }
+  void Store(std::string shown_text) { document_.Store(std::move(shown_text)); }
+  void NoteTextEdited() { document_.NoteTextEdited(); }
+  // The item the user chose, 0 to 2.
+  void SetMoveType(int32_t item);
+  void Next(std::string shown_text) { document_.Next(std::move(shown_text)); }
+  void Previous(std::string shown_text) { document_.Previous(std::move(shown_text)); }
+  void AddNew(std::string shown_text) { document_.AddNew(std::move(shown_text)); }
+  void Delete() { document_.Delete(); }
 
   // The file's bytes under its name: false ("Can't open file") leaves the
   // document as it was.
   bool Open(const std::string& name, const std::string& bytes);
-  SaveOutcome Save(std::string memo, int32_t move_type);
   // False: "Can't save to file".
-  bool SaveAs(const std::string& chosen, std::string memo, int32_t move_type);
+  bool SaveAs(const std::string& chosen, std::string shown_text);
+  // After Store, with a file name: false is "Can't Save to file".
+  bool Save() { return document_.Save(); }
   // The last saved file, for the download.
   const std::string& SavedName() const { return document_.SavedFileName(); }
   std::string SavedBytes() const;
 
  private:
   Document document_;
-  PageEditor editor_;
-  bool has_changes_ = false;
 };
 
 }  // namespace kestrum::web

@@ -1,123 +1,133 @@
 #include "web_fit.h"
 
+#include <emscripten/val.h>
+
 #include <optional>
-#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/fit_report.h"
 #include "cli/output.h"
 #include "cli/svg_output.h"
+#include "motion/fit_plot.h"
 #include "motion/fit_result.h"
-#include "motion/real_format.h"
 #include "motion/state_code.h"
 #include "scan/read_positions.h"
+#include "text/real_format.h"
 
 namespace kestrum::web {
 namespace {
 
+[[noreturn]] void ThrowUnknown(std::string_view what, const std::string& name) {
+  emscripten::val::global("TypeError")
+      .new_(std::string("unknown ").append(what).append(": ").append(name))
+      .throw_();
+}
+
+template <typename Value>
+Value Parsed(std::optional<Value> (*parse)(std::string_view), std::string_view what,
+             const std::string& name) {
+  const std::optional<Value> value = parse(name);
+  if (!value) ThrowUnknown(what, name);
+  return *value;
+}
+
+InitTrigger TriggerOf(const std::string& name) {
+  return Parsed(ParseInitTrigger, "trigger", name);
+}
+
 FitOptions OptionsOf(const FitRequest& request) {
-  FitOptions options;
-  if (request.best_fit) options.method = FitMethod::kBest;
-  options.decimal_positions = request.decimal_positions;
-  if (request.time_trigger) options.trigger = InitTrigger::kTimeZero;
-  return options;
+  return {Parsed(ParseFitMethod, "method", request.method),
+          Parsed(ParseRecording, "recording", request.recorded), TriggerOf(request.trigger)};
 }
 
 char SeparatorOf(const FitRequest& request) {
   return request.separator.size() == 1 ? request.separator[0] : '.';
 }
 
-template <typename Step>
-std::vector<Step> Read(const std::string& text);
-
-template <>
-std::vector<int32_t> Read(const std::string& text) {
-  return ReadPositions(text);
+Positions PositionsOf(const std::string& text, const FitRequest& request) {
+  return ReadPositions(text, request.decimals ? PositionReading::kDecimals
+                                              : PositionReading::kWholePixels);
 }
 
-template <>
-std::vector<double> Read(const std::string& text) {
-  return ReadDecimalPositions(text);
+std::optional<FitResult> FitOf(const Positions& positions, const FitRequest& request,
+                               char separator) {
+  return request.closest_move
+             ? FitAndDescribeClosestMove(positions, request.axis, separator, OptionsOf(request))
+             : FitAndDescribe(positions, StoredMoveType(request.move_type), request.axis,
+                              separator, OptionsOf(request));
 }
 
-// Whole positions and their differences as integers, everything else in the
-// general real format, as the window's grid shows them.
-void AppendCell(std::string& out, int32_t value, char) { AppendInt(out, value); }
-void AppendCell(std::string& out, double value, char separator) {
-  AppendReal(out, value, separator);
-}
-void AppendCell(std::string& out, float value, char separator) {
-  AppendReal(out, value, separator);
-}
-
+// Whole positions and their differences come out as plain integers, as in
+// the window's grid.
 template <typename Value>
-void AppendCellAt(std::string& out, const std::vector<Value>& series, std::size_t row,
-                  char separator) {
-  if (row < series.size()) AppendCell(out, series[row], separator);
+void AppendCell(std::string& out, const std::vector<Value>& series, std::size_t row,
+                char separator) {
+  if (row < series.size()) AppendReal(out, series[row], separator);
 }
 
-template <typename Step>
-std::string Cells(const std::vector<Step>& positions, const BasicMotionFit<Step>& fit,
-                  char separator) {
+std::string Cells(const Positions& positions, const StepSeries& steps, char separator) {
   std::string out;
-  for (std::size_t row = 0; row < positions.size(); ++row) {
-    AppendCellAt(out, positions, row, separator);
+  for (std::size_t row = 0; row < positions.values.size(); ++row) {
+    AppendCell(out, positions.values, row, separator);
     out += '\t';
-    AppendCellAt(out, fit.vel, row, separator);
+    AppendCell(out, steps.vel, row, separator);
     out += '\t';
-    AppendCellAt(out, fit.acc, row, separator);
+    AppendCell(out, steps.acc, row, separator);
     out += '\t';
-    AppendCellAt(out, fit.moment, row, separator);  // empty for a constant move
+    AppendCell(out, steps.moment, row, separator);  // empty for a constant move
     out += '\t';
-    AppendCellAt(out, fit.mul, row, separator);
+    AppendCell(out, steps.mul, row, separator);
     out += '\n';
   }
   return out;
 }
 
-template <typename Step>
-std::optional<BasicFitResult<Step>> FitOf(std::span<const Step> positions,
-                                          const FitRequest& request, char separator) {
-  return request.closest_move
-             ? FitAndDescribeClosestMove(positions, request.axis, separator, OptionsOf(request))
-             : FitAndDescribe(positions, request.move_type, request.axis, separator,
-                              OptionsOf(request));
+// The command line's picture has "." whatever the page's separator.
+std::string Picture(const Positions& positions, const FitResult& result) {
+  return cli::SvgOutput({PlotOfFit(positions, result, '.')});
 }
 
-template <typename Step>
-FitView ViewOf(const std::string& text, const FitRequest& request) {
+}  // namespace
+
+FitView Fit(const std::string& text, const FitRequest& request) {
   const char separator = SeparatorOf(request);
-  std::vector<Step> positions = Read<Step>(text);
-  std::optional<BasicFitResult<Step>> result =
-      FitOf(std::span<const Step>(positions), request, separator);
+  const Positions positions = PositionsOf(text, request);
+  const std::optional<FitResult> result = FitOf(positions, request, separator);
   if (!result) return {};
   FitView view{.enough = true,
+               .move_type = result->move.Value(),
                .velocity = result->shown.velocity,
                .friction = result->shown.friction,
                .accel = result->shown.accel,
                .deviation = FormatReal(result->deviation, separator),
-               .title = FitTitle(result->move, result->method, result->deviation, separator),
+               .best = result->method == FitMethod::kBest,
+               .steps = result->steps,
+               .steps_reproduced = result->steps_reproduced,
+               .title = FitTitle(*result, separator),
                .code = result->code,
-               .cells = Cells(positions, result->fit, separator)};
-  if (request.plot) {
-    view.svg = cli::SvgOutput(
-        {cli::PlotOf(cli::BasicFitReport<Step>{std::move(positions), std::move(*result)}, "")});
-  }
+               .cells = Cells(positions, result->classic.steps, separator)};
+  if (request.plot) view.svg = Picture(positions, *result);
   return view;
 }
 
-template <typename Step>
-MoveChoice ChooseOf(const std::string& text, const FitRequest& request) {
-  const std::optional<MoveType> move = ChooseMoveType(Read<Step>(text), OptionsOf(request));
-  return move ? MoveChoice{true, *move} : MoveChoice{};
+int32_t ChooseMove(const std::string& text, const FitRequest& request) {
+  const std::optional<MoveType> move =
+      ChooseMoveType(PositionsOf(text, request), OptionsOf(request));
+  return move ? static_cast<int32_t>(*move) : -1;
 }
 
-template <typename Step>
-CommandLineOutputs OutputsOf(const std::string& text, const FitRequest& request) {
-  const cli::MoveChoice choice{request.closest_move, request.move_type};
-  const std::optional<cli::BasicFitReport<Step>> report =
-      cli::FitPositions(Read<Step>(text), choice, request.axis, OptionsOf(request));
+std::string BoxesCode(const std::string& axis, const std::string& velocity,
+                      const std::string& accel, const std::string& friction,
+                      const std::string& trigger) {
+  return BuildStateCode(axis, velocity, accel, friction, TriggerOf(trigger));
+}
+
+CommandLineOutputs CommandLineOutput(const std::string& text, const FitRequest& request) {
+  const cli::MoveChoice choice{request.closest_move, StoredMoveType(request.move_type)};
+  const std::optional<cli::FitReport> report =
+      cli::FitPositions(PositionsOf(text, request), choice, request.axis, OptionsOf(request));
   if (!report) return {};
   const auto output = [&](cli::OutputFormat format) {
     return cli::FormatReport(*report, {format, request.axis, request.closest_move});
@@ -125,29 +135,6 @@ CommandLineOutputs OutputsOf(const std::string& text, const FitRequest& request)
   return {output(cli::OutputFormat::kCode), output(cli::OutputFormat::kTable),
           output(cli::OutputFormat::kJson),
           request.plot ? output(cli::OutputFormat::kSvg) : std::string()};
-}
-
-}  // namespace
-
-FitView Fit(const std::string& text, const FitRequest& request) {
-  return request.decimal_positions ? ViewOf<double>(text, request)
-                                   : ViewOf<int32_t>(text, request);
-}
-
-MoveChoice ChooseMove(const std::string& text, const FitRequest& request) {
-  return request.decimal_positions ? ChooseOf<double>(text, request)
-                                   : ChooseOf<int32_t>(text, request);
-}
-
-std::string BoxesCode(const std::string& axis, const std::string& velocity,
-                      const std::string& accel, const std::string& friction, bool time_trigger) {
-  return BuildStateCode(axis, velocity, accel, friction,
-                        time_trigger ? InitTrigger::kTimeZero : InitTrigger::kAnimElemTime);
-}
-
-CommandLineOutputs CommandLineOutput(const std::string& text, const FitRequest& request) {
-  return request.decimal_positions ? OutputsOf<double>(text, request)
-                                   : OutputsOf<int32_t>(text, request);
 }
 
 }  // namespace kestrum::web
