@@ -7,10 +7,6 @@ import {download} from './downloads.js';
 
 const byId = (id) => document.getElementById(id);
 
-// The module's memory holds a file a few times over while it is read, and
-// has 2 GiB in all; a larger file is refused like a damaged one.
-const kLargestFile = 256 * 1024 * 1024;
-
 export class FileCommands {
   constructor(mainWindow) {
     this.main = mainWindow;
@@ -34,8 +30,9 @@ export class FileCommands {
   }
 
   // The window is not stored first: unsaved edits of the shown subfile go.
+  // A file above the size a document may have is refused before it is read.
   async openFile(file) {
-    if (file.size > kLargestFile ||
+    if (file.size > this.main.kestrum.documentSizeLimit() ||
         !this.main.doc.open(nameBytes(file.name), new Uint8Array(await file.arrayBuffer()))) {
       await this.main.dialogs.showMessage("Can't open file");
       return;
@@ -44,10 +41,11 @@ export class FileCommands {
   }
 
   async save() {
-    const outcome = this.main.doc.save(this.main.memoText(), this.main.moveItem());
-    if (outcome === this.main.kestrum.SaveOutcome.needsName) {
+    const doc = this.main.doc;
+    doc.store(this.main.memoText());
+    if (!doc.hasFileName()) {
       await this.saveAs();
-    } else if (outcome === this.main.kestrum.SaveOutcome.failed) {
+    } else if (!doc.save()) {
       await this.main.dialogs.showMessage("Can't Save to file");
     } else {
       this.downloadSaved();
@@ -58,7 +56,7 @@ export class FileCommands {
     const chosen = await this.main.dialogs.askName('Save As', this.chosenName);
     if (chosen === null) return;
     this.chosenName = chosen.name;
-    if (!this.main.doc.saveAs(nameBytes(chosen.name), this.main.memoText(), this.main.moveItem())) {
+    if (!this.main.doc.saveAs(nameBytes(chosen.name), this.main.memoText())) {
       await this.main.dialogs.showMessage("Can't save to file");
       return;
     }

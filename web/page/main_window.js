@@ -5,7 +5,7 @@ import {cp1252ToText, memoBytes, nameOf, textToCp1252} from './bytes.js';
 import {Dialogs} from './dialogs.js';
 import {FileCommands} from './file_commands.js';
 import {MenuBar} from './menus.js';
-import {kOptions, readOption, writeOption} from './options.js';
+import {OptionsMenu} from './options_menu.js';
 import {PlotWindow} from './plot_window.js';
 import {shortcutCommand} from './shortcuts.js';
 import {StepGrid} from './step_grid.js';
@@ -31,6 +31,8 @@ export class MainWindow {
     this.memo = byId('data-memo');
     this.boxes = ['velocity', 'friction', 'accel'].map((name) => byId(`${name}-box`));
     this.separator = decimalSeparator();
+    this.status = byId('fit-status');
+    this.options = new OptionsMenu(byId('options-items'));
     this.files = new FileCommands(this);
     this.commands = {
       open: () => this.files.open(),
@@ -49,37 +51,13 @@ export class MainWindow {
           'acceleration and friction that reproduce a motion, and writes them as state ' +
           'controllers'),
     };
-    this.createOptions();
     this.connect();
     this.showSubfile();
   }
 
-  createOptions() {
-    const items = byId('options-items');
-    for (const {key, caption} of kOptions) {
-      const item = document.createElement('button');
-      item.type = 'button';
-      item.setAttribute('role', 'menuitemcheckbox');
-      item.dataset.option = key;
-      item.textContent = caption;
-      item.setAttribute('aria-checked', String(readOption(key)));
-      items.append(item);
-    }
-  }
-
-  option(key) {
-    return document.querySelector(`[data-option=${key}]`).getAttribute('aria-checked') === 'true';
-  }
-
   connect() {
     new MenuBar(document.querySelector('.menu-bar'), (item) => {
-      if (item.dataset.option === undefined) {
-        this.run(item.dataset.command);
-        return;
-      }
-      const on = !this.option(item.dataset.option);
-      item.setAttribute('aria-checked', String(on));
-      writeOption(item.dataset.option, on);
+      if (!this.options.choose(item)) this.run(item.dataset.command);
     });
     for (const button of byId('client').querySelectorAll('button[data-command]')) {
       button.addEventListener('click', () => this.run(button.dataset.command));
@@ -87,9 +65,9 @@ export class MainWindow {
     // Only the user's choice is stored at once; a subfile shown selects its
     // own without storing.
     for (const radio of document.querySelectorAll('input[name=move-type]')) {
-      radio.addEventListener('change', () => this.doc.selectMoveType(Number(radio.value)));
+      radio.addEventListener('change', () => this.doc.setMoveType(Number(radio.value)));
     }
-    this.memo.addEventListener('input', () => this.doc.edit());
+    this.memo.addEventListener('input', () => this.doc.noteTextEdited());
     byId('open-input').addEventListener('change', (event) => {
       const [file] = event.target.files;
       event.target.value = '';
@@ -152,12 +130,6 @@ export class MainWindow {
     }
   }
 
-  // The selected move type item, -1 when none is.
-  moveItem() {
-    const checked = document.querySelector('input[name=move-type]:checked');
-    return checked === null ? -1 : Number(checked.value);
-  }
-
   // Values outside the items select none.
   setMoveItem(item) {
     for (const radio of document.querySelectorAll('input[name=move-type]')) {
@@ -173,42 +145,48 @@ export class MainWindow {
     return memoBytes(this.memo.value);
   }
 
-  fitRequest(move) {
+  // The shown subfile's own move type, fitted as the command line fits it.
+  fitRequest() {
     return {
-      moveType: move,
+      moveType: this.doc.moveType(),
       closestMove: false,
       axis: this.axis(),
-      bestFit: this.option('best_fit'),
-      decimalPositions: this.option('decimal_positions'),
-      timeTrigger: this.option('time_trigger'),
+      decimals: this.options.isOn('decimal_positions'),
+      method: this.options.isOn('best_fit') ? 'best' : 'classic',
+      recorded: this.options.recording(),
+      trigger: this.trigger(),
       separator: this.separator,
       plot: this.plot.isShown,
     };
   }
 
-  documentName() {
-    return nameOf(this.doc.view().documentName);
+  trigger() {
+    return this.options.isOn('time_trigger') ? 'time' : 'animelemtime';
   }
 
+  documentName() {
+    return nameOf(this.doc.displayName());
+  }
+
+  // Add New is never disabled.
   showSubfile() {
-    const view = this.doc.view();
-    this.memo.value = cp1252ToText(view.memo);
-    this.setMoveItem(view.moveType);
-    for (const [command, enabled] of [['next', view.nextEnabled],
-      ['previous', view.previousEnabled], ['addNew', view.addNewEnabled]]) {
+    this.memo.value = cp1252ToText(this.doc.text());
+    this.setMoveItem(this.doc.moveType());
+    for (const [command, enabled] of [['next', this.doc.canGoNext()],
+      ['previous', this.doc.canGoPrevious()]]) {
       for (const control of document.querySelectorAll(`[data-command=${command}]`)) {
         control.disabled = !enabled;
       }
     }
-    byId('subfile-number-box').value = view.subfileNumber;
-    const caption = nameOf(this.doc.caption());
+    byId('subfile-number-box').value = String(this.doc.currentIndex());
+    const caption = `${this.kestrum.programTitle()} : ${this.documentName()}`;
     byId('caption').textContent = caption;
     document.title = caption;
   }
 
   // Next, Previous and Add New store the shown subfile first.
   runStoring(command) {
-    this.doc[command](this.memoText(), this.moveItem());
+    this.doc[command](this.memoText());
     this.showSubfile();
   }
 
@@ -228,10 +206,10 @@ export class MainWindow {
   // positions; the boxes, the grid and an open plot show the fit.
   async calculate() {
     const memo = this.memoText();
-    const move = this.moveItem();
-    this.doc.store(memo, move);
+    this.doc.store(memo);
     for (const box of this.boxes) this.setBox(box, kMoreDataNeeded);
-    const fit = this.kestrum.fit(memo, this.fitRequest(move));
+    this.status.value = '';
+    const fit = this.kestrum.fit(memo, this.fitRequest());
     if (!fit.enough) {
       if (this.plot.isShown) this.plot.showNoResult();
       await this.dialogs.showMessage('more data needed for this kind of move');
@@ -241,6 +219,7 @@ export class MainWindow {
       this.setBox(this.boxes[i], cp1252ToText(text));
     });
     this.grid.show(cp1252ToText(fit.cells));
+    if (fit.best) this.status.value = `reproduces ${fit.stepsReproduced} of ${fit.steps} steps`;
     if (this.plot.isShown) this.plot.showMotion(fit.svg, cp1252ToText(fit.title));
     return fit.code;
   }
@@ -250,15 +229,18 @@ export class MainWindow {
     const fitted = await this.calculate();
     const [velocity, friction, accel] = this.boxes.map((box) => textToCp1252(box.value));
     const code = fitted ?? this.kestrum.boxesCode(this.axis(), velocity, accel, friction,
-                                                  this.option('time_trigger'));
+                                                  this.trigger());
     await this.dialogs.showText('code-window', code);
   }
 
-  // With too few positions for every move type the selection stays, and
-  // Calculate says so.
+  // The choice changes the document as the user's own would. With too few
+  // positions for every move type the selection stays, and Calculate says so.
   async chooseMoveType() {
-    const choice = this.kestrum.chooseMove(this.memoText(), this.fitRequest(this.moveItem()));
-    if (choice.found) this.setMoveItem(choice.moveType);
+    const move = this.kestrum.chooseMove(this.memoText(), this.fitRequest());
+    if (move >= 0) {
+      this.doc.setMoveType(move);
+      this.setMoveItem(move);
+    }
     await this.calculate();
   }
 

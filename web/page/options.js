@@ -1,13 +1,22 @@
-// The Options menu's switches, all off at first, kept in the browser's
-// storage once one is changed.
+// The Options menu's choices, kept in the browser's storage once one is
+// changed: three switches, all off at first, and how the positions were
+// recorded, rounded at first.
 
-export const kOptions = [
+export const kSwitches = [
   {key: 'best_fit', caption: 'Best fit'},
   {key: 'decimal_positions', caption: 'Decimal positions'},
   {key: 'time_trigger', caption: 'Trigger Time = 0'},
 ];
 
+// The command line's names for `--recorded`.
+export const kRecordings = [
+  {name: 'rounded', caption: 'Rounded'},
+  {name: 'truncated', caption: 'Truncated'},
+  {name: 'floored', caption: 'Floored'},
+];
+
 const kStorageKey = 'kestrum.options';
+const kRecordingKey = 'recorded';
 
 // A page whose storage is blocked keeps its choices while it is open.
 function stored() {
@@ -19,12 +28,20 @@ function stored() {
   }
 }
 
-export const readOption = (key) => stored()[key] === true;
-
-export function writeOption(key, on) {
+function store(key, value) {
   try {
-    localStorage.setItem(kStorageKey, JSON.stringify({...stored(), [key]: on}));
+    localStorage.setItem(kStorageKey, JSON.stringify({...stored(), [key]: value}));
   } catch {
     // Not kept for the next visit.
   }
 }
+
+export const readSwitch = (key) => stored()[key] === true;
+export const writeSwitch = (key, on) => store(key, on);
+
+export function readRecording() {
+  const name = stored()[kRecordingKey];
+  return kRecordings.some((recording) => recording.name === name) ? name : kRecordings[0].name;
+}
+
+export const writeRecording = (name) => store(kRecordingKey, name);

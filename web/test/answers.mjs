@@ -26,14 +26,15 @@ function splitBlocks(output, count) {
 }
 
 // What the window shows, from the table and the code: the three values,
-// the deviation, the code and the grid's rows.
+// the deviation, the steps reproduced by a best fit, the code and the grid's
+// rows.
 function shownOf(table, code) {
   if (table === '') return '';
   const [head, rows] = table.split('\nPos\tVel\tAccel\tMoment\tMul\n');
   const values = Object.fromEntries(
     head.split('\n').filter(Boolean).map((line) => line.split('\t')));
-  return [values.velocity, values.friction, values.accel, values.deviation, code, rows]
-    .join('\x01');
+  return [values.velocity, values.friction, values.accel, values.deviation,
+    values.reproduces ?? '', code, rows].join('\x01');
 }
 
 // Runs in node or, as its source, in the page: nothing from outside its
@@ -50,9 +51,10 @@ export async function moduleAnswers(kestrum, texts, request, hashed) {
   const answers = [];
   for (const text of texts) {
     const view = kestrum.fit(text, request);
+    const reproduces = view.best ? `${view.stepsReproduced} of ${view.steps} steps` : '';
     const shown = view.enough
-      ? [view.velocity, view.friction, view.accel, view.deviation, view.code, view.cells]
-          .join('\x01')
+      ? [view.velocity, view.friction, view.accel, view.deviation, reproduces, view.code,
+        view.cells].join('\x01')
       : '';
     const printed = kestrum.commandLineOutput(text, request);
     answers.push({
@@ -65,11 +67,12 @@ export async function moduleAnswers(kestrum, texts, request, hashed) {
   return answers;
 }
 
-// The picture for a few texts: the window's and the command line's SVG.
-export function moduleSvgs(kestrum, texts, request) {
-  return texts.map((text) => {
-    const view = kestrum.fit(text, {...request, plot: true});
-    const printed = kestrum.commandLineOutput(text, {...request, plot: true});
+// The picture for a few texts, each with its own request: the page's and
+// the command line's SVG.
+export function moduleSvgs(kestrum, texts, requests) {
+  return texts.map((text, i) => {
+    const view = kestrum.fit(text, {...requests[i], plot: true});
+    const printed = kestrum.commandLineOutput(text, {...requests[i], plot: true});
     return {shown: view.svg, printed: printed.svg};
   });
 }
@@ -98,19 +101,19 @@ export async function cliAnswers(count, svgCount) {
         shown: shownOf(tables[i], codes[i]), code: codes[i], table: tables[i], json: jsons[i],
       }));
     }));
-    // Single texts as the command line reads them: their own line breaks.
-    const svgTexts = raw.filter((_, i) => i % Math.ceil(raw.length / svgCount) === 0);
-    const svgFiles = files.filter((_, i) => i % Math.ceil(raw.length / svgCount) === 0);
-    const svgSet = sets[5];
-    const svgs = await Promise.all(svgFiles.map(async (file) =>
-      (await runCli(['fit', ...cliOptions(svgSet), '--output', 'svg', file])).stdout));
+    // Single texts as the command line reads them, their own line breaks
+    // kept, each with the next option set in turn.
+    const picked = raw.map((_, i) => i).filter((i) => i % Math.ceil(raw.length / svgCount) === 0);
+    const svgSets = picked.map((_, n) => sets[n % sets.length]);
+    const svgs = await Promise.all(picked.map(async (i, n) =>
+      (await runCli(['fit', ...cliOptions(svgSets[n]), '--output', 'svg', files[i]])).stdout));
     return {
       document: await readFile(document, 'latin1'),
       sets,
       requests: sets.map((set) => fitRequest(set)),
       answers,
-      svgTexts,
-      svgRequest: fitRequest(svgSet),
+      svgTexts: picked.map((i) => raw[i]),
+      svgRequests: svgSets.map((set) => fitRequest(set)),
       svgs,
     };
   } finally {
@@ -124,10 +127,9 @@ export function storedTexts(kestrum, documentBytes) {
   assert.ok(document.open('corpus.adp', documentBytes), 'the corpus document opens');
   const texts = [];
   for (;;) {
-    const view = document.view();
-    texts.push(view.memo);
-    if (!view.nextEnabled) break;
-    document.next(view.memo, view.moveType);
+    texts.push(document.text());
+    if (!document.canGoNext()) break;
+    document.next(document.text());
   }
   document.delete();
   return texts;

@@ -27,7 +27,7 @@ test('the page answers as kestrum-cli does', async (t) => {
   }
   const {total, differing} = compareAnswers(hashedAnswers(cli.answers), answers, cli.sets);
 
-  const svgs = await page.evaluate(moduleSvgs, inPage, cli.svgTexts, cli.svgRequest);
+  const svgs = await page.evaluate(moduleSvgs, inPage, cli.svgTexts, cli.svgRequests);
   const svgDiffering = svgs.filter(({shown, printed}, i) =>
     shown !== cli.svgs[i] || printed !== cli.svgs[i]).length;
 

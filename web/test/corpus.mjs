@@ -37,13 +37,21 @@ const kOddPieces = [
   '\x85', '\xa0', '27   <- landing frame', '0x1F', '1,5',
 ];
 
+// Whole pixels or two decimals, each written down one of the three ways, or
+// every digit of the float.
+const kWritings = [
+  (p) => String(Math.trunc(p)),
+  (p) => String(Math.round(p)),
+  (p) => String(Math.floor(p)),
+  (p) => p.toFixed(2),
+  (p) => (Math.trunc(p * 100) / 100).toFixed(2),
+  (p) => (Math.floor(p * 100) / 100).toFixed(2),
+  (p) => String(p),
+];
+
 function recorded(rand, positions) {
-  const style = rand();
-  return positions.map((p) => {
-    if (style < 0.5) return String(Math.trunc(p));
-    if (style < 0.8) return p.toFixed(2);
-    return String(p);
-  });
+  const write = kWritings[Math.floor(rand() * kWritings.length)];
+  return positions.map(write);
 }
 
 function motionText(rand, long) {
@@ -90,16 +98,20 @@ export function makeCorpus(count, seed = 20) {
   return texts;
 }
 
-// Every move type (auto included) with each method and each way of reading
-// positions; the trigger and the axis vary along with them.
+// Every move type (auto included) with each way of reading positions, the
+// classic method and the best with each way of recording them; the trigger,
+// the axis and, for the classic method, the recording vary along with them.
 export function optionSets() {
+  const kRecordings = ['rounded', 'truncated', 'floored'];
   const sets = [];
   for (const move of ['frictioned', 'accelerated', 'constant', 'auto']) {
-    for (const best of [false, true]) {
-      for (const decimals of [false, true]) {
-        const time = (sets.length & 1) === 1;
-        const axis = (sets.length & 2) === 2 ? 'Y' : 'X';
-        sets.push({move, best, decimals, time, axis});
+    for (const decimals of [false, true]) {
+      for (const recorded of [null, ...kRecordings]) {
+        const n = sets.length;
+        sets.push({
+          move, decimals, best: recorded !== null, recorded: recorded ?? kRecordings[n % 3],
+          time: (n & 1) === 1, axis: (n & 2) === 2 ? 'Y' : 'X',
+        });
       }
     }
   }
@@ -109,21 +121,23 @@ export function optionSets() {
 const kMoveItems = {frictioned: 0, accelerated: 1, constant: 2};
 
 // The binding's request for an option set, with "." as the page's separator.
-export function fitRequest({move, best, decimals, time, axis}, plot = false) {
+export function fitRequest({move, best, recorded, decimals, time, axis}, plot = false) {
   return {
     moveType: kMoveItems[move] ?? 0,
     closestMove: move === 'auto',
     axis,
-    bestFit: best,
-    decimalPositions: decimals,
-    timeTrigger: time,
+    decimals,
+    method: best ? 'best' : 'classic',
+    recorded,
+    trigger: time ? 'time' : 'animelemtime',
     separator: '.',
     plot,
   };
 }
 
 // The command line's options for the same set.
-export function cliOptions({move, best, decimals, time, axis}) {
-  return ['--move', move, '--method', best ? 'best' : 'classic', '--trigger',
-    time ? 'time' : 'animelemtime', '--axis', axis, ...(decimals ? ['--decimals'] : [])];
+export function cliOptions({move, best, recorded, decimals, time, axis}) {
+  return ['--move', move, '--method', best ? 'best' : 'classic', '--recorded', recorded,
+    '--trigger', time ? 'time' : 'animelemtime', '--axis', axis,
+    ...(decimals ? ['--decimals'] : [])];
 }

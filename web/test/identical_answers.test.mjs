@@ -18,7 +18,7 @@ test('the module answers as kestrum-cli does', async (t) => {
   }
   const {total, differing} = compareAnswers(cli.answers, answers, cli.sets);
 
-  const svgs = moduleSvgs(kestrum, cli.svgTexts, cli.svgRequest);
+  const svgs = moduleSvgs(kestrum, cli.svgTexts, cli.svgRequests);
   const svgDiffering = svgs.filter(({shown, printed}, i) =>
     shown !== cli.svgs[i] || printed !== cli.svgs[i]).length;
 

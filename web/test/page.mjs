@@ -23,7 +23,8 @@ export class PageSession {
   }
 
   // A new tab with the page loaded, in place of the last one, whose
-  // unsaved changes are dropped without the question.
+  // unsaved changes are dropped without the question. It starts without
+  // stored options; a reload keeps those chosen since.
   async fresh({locale} = {}) {
     if (this.page !== undefined && !this.page.isClosed()) await this.page.close();
     this.page = await this.browser.newPage();
@@ -34,7 +35,9 @@ export class PageSession {
       const client = await this.page.createCDPSession();
       await client.send('Emulation.setLocaleOverride', {locale});
     }
+    const {identifier} = await this.page.evaluateOnNewDocument(() => localStorage.clear());
     await this.load();
+    await this.page.removeScriptToEvaluateOnNewDocument(identifier);
     return this.page;
   }
 
@@ -85,7 +88,7 @@ export class PageSession {
   async menu(menu, item) {
     await this.page.click(`#${menu}-menu`);
     const [target] = await this.page.$$(
-      `xpath/.//*[@aria-labelledby="${menu}-menu"]/*[starts-with(@role,"menuitem")]` +
+      `xpath/.//*[@aria-labelledby="${menu}-menu"]//*[starts-with(@role,"menuitem")]` +
       `[starts-with(normalize-space(.),"${item}")]`);
     await target.click();
   }

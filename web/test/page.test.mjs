@@ -11,6 +11,8 @@ import {readmePath} from './paths.mjs';
 
 const kAccelerated = '0\n3\n8\n15';
 const kFrictioned = '0\n10\n19\n27\n34';
+// A walk of 3.2 px per tick in single precision, its fractions cut.
+const kWalk = '0\n3\n6\n9\n12\n16\n19\n22\n25\n28\n32\n35\n38\n41\n44\n48\n51\n54\n57\n60\n64';
 const kMoreData = 'more data needed for this kind of move';
 
 let session;
@@ -42,6 +44,13 @@ async function cliFit(text, options) {
 const chooseMove = (move) => session.page.click(`input[name=move-type][value="${move}"]`);
 const checkedMove = () =>
   session.page.$eval('input[name=move-type]:checked', (radio) => radio.value);
+const status = () => session.page.$eval('#fit-status', (output) => output.value);
+
+// The values of kestrum-cli's table: {velocity, friction, accel, reproduces, ...}.
+async function cliTable(text, options) {
+  const table = await cliFit(text, [...options, '--output', 'table']);
+  return Object.fromEntries(table.split('\n\n')[0].split('\n').map((line) => line.split('\t')));
+}
 
 test('Calculate shows the values and the step table, and too few positions say so', async () => {
   const page = await session.fresh();
@@ -121,7 +130,7 @@ test('subfiles: Add New, Next, Previous and Delete through the document', async 
 });
 
 test('Save downloads the bytes kestrum-cli new writes, and Open reads them back', async () => {
-  const page = await session.fresh();
+  await session.fresh();
   await session.typeData(kAccelerated);
   await chooseMove(1);
   await session.menu('subfile', 'Add New');
@@ -293,22 +302,23 @@ test('Choose move type selects the move that replays closest, then calculates', 
 
 test('the options change the fit and the code, and stay across a reload', async () => {
   const page = await session.fresh();
-  await page.evaluate(() => localStorage.clear());
-  await session.reload();
   await page.click('#options-menu');
   await session.screenshot('options_menu');
   await page.click('[data-option=best_fit]');
   await session.menu('options', 'Trigger Time = 0');
+  await session.menu('options', 'Truncated');
   await session.reload();
-  const checked = await page.$$eval('[data-option]', (items) =>
-    items.map((item) => [item.dataset.option, item.getAttribute('aria-checked')]));
-  assert.deepEqual(checked, [['best_fit', 'true'], ['decimal_positions', 'false'],
-    ['time_trigger', 'true']]);
+  const checked = await page.$$eval('[aria-checked]', (items) =>
+    items.map((item) => [item.textContent, item.getAttribute('aria-checked')]));
+  assert.deepEqual(checked, [['Best fit', 'true'], ['Decimal positions', 'false'],
+    ['Trigger Time = 0', 'true'], ['Rounded', 'false'], ['Truncated', 'true'],
+    ['Floored', 'false']]);
 
   await session.typeData(kFrictioned);
   await session.press('F10');
   await page.waitForSelector('#code-window[open]');
-  const code = await cliFit(kFrictioned, ['--method', 'best', '--trigger', 'time']);
+  const code = await cliFit(kFrictioned,
+                            ['--method', 'best', '--recorded', 'truncated', '--trigger', 'time']);
   assert.equal(await session.value('#code-memo'), code.replace(/\r\n/g, '\n'));
   await page.click('#code-window .close-button');
 
@@ -317,7 +327,82 @@ test('the options change the fit and the code, and stay across a reload', async 
   await chooseMove(2);
   await page.click('#calculate-button');
   assert.deepEqual((await session.cells())[0].slice(0, 2), ['1.5', '0.75']);
-  await page.evaluate(() => localStorage.clear());
+});
+
+test('with Best fit the page says how many steps it reproduces, as kestrum-cli does, for ' +
+     'each way of recording', async () => {
+  const page = await session.fresh();
+  await session.menu('options', 'Best fit');
+  await session.typeData(kWalk);
+  await chooseMove(2);
+  await session.press('F11');
+  await page.waitForSelector('#plot-window[open] svg');
+  for (const [item, recorded] of [['Rounded', 'rounded'], ['Truncated', 'truncated'],
+    ['Floored', 'floored']]) {
+    await session.menu('options', item);
+    await page.click('#calculate-button');
+    const options = ['--move', 'constant', '--method', 'best', '--recorded', recorded];
+    const table = await cliTable(kWalk, options);
+    assert.deepEqual(await session.boxes(), [table.velocity, table.friction, table.accel]);
+    assert.equal(await status(), `reproduces ${table.reproduces}`);
+    assert.match(await page.$eval('#plot-view', (view) => view.getAttribute('aria-label')),
+                 new RegExp(`, reproduces ${table.reproduces}$`));
+    assert.equal(await page.evaluate(() => window.kestrum.mainWindow.plot.svg),
+                 await cliFit(kWalk, [...options, '--output', 'svg']));
+  }
+  assert.equal(await status(), 'reproduces 20 of 20 steps', 'the walk reproduced as floored');
+  await session.screenshot('best_fit');
+
+  // The classic method says nothing of it.
+  await session.menu('options', 'Best fit');
+  await page.click('#calculate-button');
+  assert.equal(await status(), '');
+});
+
+test('Choose move type with Best fit picks the simplest move that reproduces every step, ' +
+     'and the document keeps it', async () => {
+  await session.fresh();
+  await session.menu('options', 'Best fit');
+  await session.menu('options', 'Truncated');
+  await session.typeData(kWalk);
+  assert.equal(await checkedMove(), '0');
+  await session.press('F12');
+  const table = await cliTable(kWalk,
+                               ['--move', 'auto', '--method', 'best', '--recorded', 'truncated']);
+  assert.equal(table.move, 'constant');
+  assert.equal(await checkedMove(), '2');
+  assert.deepEqual(await session.boxes(), [table.velocity, table.friction, table.accel]);
+  assert.equal(await status(), 'reproduces 20 of 20 steps');
+
+  // Saved, the subfile holds the chosen move type.
+  const download = session.nextDownload();
+  await session.press('s', ['Control']);
+  await session.answerName('walk');
+  const expected = join(folder, 'walk.adp');
+  await runCli(['new', '--force', '--move', 'constant', '-o', expected,
+    await textFile('walk.txt', kWalk)]);
+  assert.deepEqual((await download).bytes, await readFile(expected));
+});
+
+test('a move type that names none selects no item, fits as constant, and is saved back ' +
+     'unchanged', async () => {
+  const page = await session.fresh();
+  const path = join(folder, 'unknown.adp');
+  await runCli(['new', '--force', '--move', 'constant', '-o', path,
+    await textFile('a.txt', kFrictioned)]);
+  const bytes = await readFile(path);
+  bytes.writeInt32LE(7, 128 + 4);  // the first record's move type
+  await writeFile(path, bytes);
+  await session.openFile(path);
+  await page.waitForFunction(() => window.document.title.endsWith('unknown.adp'));
+  assert.equal(await page.$('input[name=move-type]:checked'), null);
+  await page.click('#calculate-button');
+  const table = await cliTable(kFrictioned, ['--move', 'constant']);
+  assert.deepEqual(await session.boxes(), [table.velocity, table.friction, table.accel]);
+
+  const download = session.nextDownload();
+  await session.menu('file', 'Save');
+  assert.deepEqual((await download).bytes, bytes);
 });
 
 test('leaving with unsaved changes asks first', async () => {
