@@ -93,15 +93,20 @@ class RealDialogsTest : public QObject {
     QCOMPARE(seen.buttons, QStringList{"OK"});
   }
 
-  // The same box with three buttons; Enter presses Yes, Esc Cancel.
+  // The same box with three buttons; Enter presses Yes, Esc Cancel, and Yes
+  // and No have access letters, with Alt or alone.
   void QuestionBoxAnswers_data() {
     QTest::addColumn<QString>("press");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("Yes") << "Yes" << Answer::kYes;
-    QTest::newRow("No") << "No" << Answer::kNo;
+    QTest::newRow("Yes") << "&Yes" << Answer::kYes;
+    QTest::newRow("No") << "&No" << Answer::kNo;
     QTest::newRow("Cancel") << "Cancel" << Answer::kCancel;
-    QTest::newRow("Enter") << "Enter" << Answer::kYes;
+    QTest::newRow("Enter") << "Return" << Answer::kYes;
     QTest::newRow("Esc") << "Esc" << Answer::kCancel;
+    QTest::newRow("Alt+Y") << "Alt+Y" << Answer::kYes;
+    QTest::newRow("Alt+N") << "Alt+N" << Answer::kNo;
+    QTest::newRow("Y") << "Y" << Answer::kYes;
+    QTest::newRow("N") << "N" << Answer::kNo;
   }
   void QuestionBoxAnswers() {
     QFETCH(QString, press);
@@ -115,21 +120,25 @@ class RealDialogsTest : public QObject {
         return;
       }
       seen = CloseBox(window, Qt::Key_unknown);
-      if (press == QStringLiteral("Enter") || press == QStringLiteral("Esc")) {
-        const bool enter = press == QStringLiteral("Enter");
-        QTest::keyClick(question, enter ? Qt::Key_Return : Qt::Key_Escape);
-        return;
-      }
       for (QAbstractButton* button : question->buttons()) {
-        if (button->text() == press) button->click();
+        if (button->text() == press) {
+          button->click();
+          return;
+        }
       }
+      // A button's access letter takes the key when the box is active, as
+      // it is when shown.
+      if (!QTest::qWaitForWindowActive(question)) return question->reject();
+      QTest::keySequence(question, QKeySequence(press));
+      // The click of a shortcut is animated: it lands a moment later.
+      QTRY_VERIFY(!question->isVisible());
     });
     QCOMPARE(box.Ask("Save changes to <b>New File</b>?"), answer);
     QCOMPARE(seen.title, ProgramTitle(""));
     QCOMPARE(seen.text, QStringLiteral("Save changes to <b>New File</b>?"));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+    QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
   }
 
   // Wider than the box Qt would make, narrower than half the screen: the
