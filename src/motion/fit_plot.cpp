@@ -13,14 +13,18 @@ namespace kestrum {
 namespace {
 
 constexpr int kTickTarget = 6;
+// The residual panel is a third as high: fewer ticks keep its labels apart.
+constexpr int kResidualTickTarget = 3;
 constexpr double kMarginShare = 0.05;
 // A perfect fit still gets a residual axis of a pixel's width.
 constexpr double kLeastResidualExtent = 0.5;
+// From a million pixels on, three significant digits.
+constexpr int kSignificantMagnitude = 6;
 
-// A step of 1, 2 or 5 times a power of ten giving about kTickTarget ticks;
-// at least 1 on an axis of whole values.
-double TickStep(double range, bool whole) {
-  const double raw = range / kTickTarget;
+// A step of 1, 2 or 5 times a power of ten giving about `target` ticks; at
+// least 1 on an axis of whole values.
+double TickStep(double range, bool whole, int target) {
+  const double raw = range / target;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   double step = power * 10;
   for (const double factor : {1.0, 2.0, 5.0}) {
@@ -32,9 +36,10 @@ double TickStep(double range, bool whole) {
   return whole ? std::max(step, 1.0) : step;
 }
 
-PlotAxis AxisOver(double low, double high, bool whole, char separator) {
+PlotAxis AxisOver(double low, double high, bool whole, char separator,
+                  int target = kTickTarget) {
   PlotAxis axis{low, high, {}, {}};
-  const double step = TickStep(high - low, whole);
+  const double step = TickStep(high - low, whole, target);
   for (double k = std::ceil(low / step); k * step <= high; ++k) {
     axis.ticks.push_back(k * step);
     axis.labels.push_back(FormatReal(k * step, separator));
@@ -60,7 +65,7 @@ PlotAxis ResidualAxis(const FitPlot& plot, char separator) {
   const double span = plot.positions.high - plot.positions.low;
   extent = std::min(extent, std::max(span, kLeastResidualExtent));
   const double margin = extent * 2 * kMarginShare;
-  return AxisOver(-extent - margin, extent + margin, false, separator);
+  return AxisOver(-extent - margin, extent + margin, false, separator, kResidualTickTarget);
 }
 
 std::string Titled(std::string_view heading, std::string_view title) {
@@ -102,18 +107,18 @@ FitPlot PlotOfTooFewPositions(const Positions& positions, StoredMoveType move, c
                               std::string_view heading) {
   std::size_t needed = 0;
   while (!HasEnoughData(needed, move)) ++needed;
-  const std::size_t count = positions.values.size();
-  const std::string title = MoveTypeName(move) + " move needs at least " + std::to_string(needed) +
-                            " positions, " + std::to_string(count) +
-                            (count == 1 ? " is given" : " are given");
+  const std::string title = MoveTypeName(move) + " move needs " + std::to_string(needed) +
+                            " positions, has " + std::to_string(positions.values.size());
   return LaidOutPlot(Titled(heading, title), positions.values, {}, separator, positions.reading);
 }
 
+// Rounded to a power of ten: to hundredths below 10 px, to whole pixels from
+// 100 px, to three significant digits from a million.
 std::string PixelDeviation(float deviation, char separator) {
   if (!std::isfinite(deviation)) return FormatReal(deviation, separator);
   const double value = deviation;
   const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
-  const int decimals = std::clamp(2 - magnitude, 0, 2);
+  const int decimals = magnitude >= kSignificantMagnitude ? 2 - magnitude : std::clamp(2 - magnitude, 0, 2);
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale;
   if (rounded == 0 && value > 0) {

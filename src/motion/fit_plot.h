@@ -57,16 +57,17 @@ FitPlot PlotOfFit(const Positions& positions, const FitResult& result, char sepa
                   DeviationText deviation = DeviationText::kGeneralReal);
 
 // Positions too few for the move type: the markers alone, titled with how many
-// positions the move needs and how many there are.
+// positions the move needs and how many it has: "frictioned move needs 3
+// positions, has 2".
 FitPlot PlotOfTooFewPositions(const Positions& positions, StoredMoveType move, char separator,
                               std::string_view heading = {});
 
 inline FitPlot TitleOnlyPlot(std::string title) { return LaidOutPlot(std::move(title), {}, {}); }
 
 // A deviation and its unit, to three significant digits but at most two
-// decimals and at least whole pixels: "10.6 px", "0.5 px", "1235 px"; "under
-// 0.01 px" when it is not 0 but would be written so, "INF" when the replay
-// left the float range.
+// decimals, and whole pixels below a million: "10.6 px", "0.5 px", "1235 px",
+// "7.54E25 px"; "under 0.01 px" when it is not 0 but would be written so,
+// "INF" when the replay left the float range.
 std::string PixelDeviation(float deviation, char separator);
 
 }  // namespace kestrum

@@ -17,7 +17,8 @@
 namespace kestrum {
 namespace {
 
-// Client sizes: at first, and the least it is shrunk to beside the main window.
+// Client sizes: as the plot window is shown, and the least it is shrunk to
+// to stay clear of the main window's controls.
 const QSize kPlotSize(640, 480);
 const QSize kLeastPlotSize(320, 240);
 
@@ -55,9 +56,14 @@ bool MainWindow::CreatePlotWindow() {
   }
   plot_window_ = library.new_window(*this, [this] { SavePlotImage(); });
   QWidget& window = plot_window_->Window();
-  new FramePlacement(window, [this, &window](const QMargins& frame) {
-    return PlotWindowPlace(screen()->availableGeometry(), frameGeometry(),
-                           window.size().grownBy(frame), kLeastPlotSize.grownBy(frame));
+  // Beside this window, or over the grid, which the plot stands in for; at
+  // its own size each time it is shown.
+  new FramePlacement(window, [this](const QMargins& frame) {
+    const QRect outer = frameGeometry();
+    const int grid_left = step_grid_->mapToGlobal(QPoint()).x();
+    const QRect kept(outer.topLeft(), QPoint(grid_left - 1, outer.bottom()));
+    return PlotWindowPlace(screen()->availableGeometry(), outer, kept,
+                           kPlotSize.grownBy(frame), kLeastPlotSize.grownBy(frame));
   });
   // The commands' shortcuts work while the plot window is active too.
   for (const QMenu* menu : menuBar()->findChildren<QMenu*>()) {

@@ -127,14 +127,14 @@ TEST(PlotOfFit, MarksTheStepsItDoesNotReproduce) {
 TEST(PlotOfTooFewPositions, SaysHowManyTheMoveNeeds) {
   const FitPlot two = PlotOfTooFewPositions(WholePixels({4, 9}), MoveType::kFrictioned, '.',
                                             "subfile 1");
-  EXPECT_EQ(two.title, "subfile 1: frictioned move needs at least 3 positions, 2 are given");
+  EXPECT_EQ(two.title, "subfile 1: frictioned move needs 3 positions, has 2");
   EXPECT_EQ(two.recorded, (std::vector<double>{4, 9}));
   EXPECT_TRUE(two.replay.empty());
   EXPECT_FALSE(two.positions.ticks.empty());
   EXPECT_EQ(PlotOfTooFewPositions(WholePixels({4}), MoveType::kConstant, '.').title,
-            "constant move needs at least 2 positions, 1 is given");
+            "constant move needs 2 positions, has 1");
   EXPECT_EQ(PlotOfTooFewPositions(WholePixels({}), StoredMoveType(-1), '.').title,
-            "none move needs at least 3 positions, 0 are given");
+            "none move needs 3 positions, has 0");
 }
 
 TEST(PixelDeviation, SensibleDigitsAndTheUnit) {
@@ -144,7 +144,8 @@ TEST(PixelDeviation, SensibleDigitsAndTheUnit) {
   } cases[] = {
       {0, "0 px"},          {10.6218070983887f, "10,6 px"}, {0.5f, "0,5 px"},
       {2.486f, "2,49 px"},  {0.0049f, "under 0,01 px"},     {99.96f, "100 px"},
-      {1234.5f, "1235 px"}, {std::numeric_limits<float>::infinity(), "INF"},
+      {1234.5f, "1235 px"}, {987654.4f, "987654 px"}, {1234567.f, "1230000 px"},
+      {7.5419513e25f, "7,54E25 px"}, {std::numeric_limits<float>::infinity(), "INF"},
   };
   for (const auto& c : cases) EXPECT_EQ(PixelDeviation(c.deviation, ','), c.text) << c.text;
 }

@@ -147,7 +147,7 @@ class MotionActionsTest : public QObject {
     Action("calculate_action").trigger();
     QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
     QCOMPARE(Chart().title(),
-             QStringLiteral("subfile 0: accelerated move needs at least 3 positions, 1 is given"));
+             QStringLiteral("subfile 0: accelerated move needs 3 positions, has 1"));
     QCOMPARE(Series("recorded_series").count(), 1);
     QCOMPARE(Series("recorded_series").at(0), QPointF(0, 7));
     QCOMPARE(Series("replay_series").count(), 0);
@@ -162,7 +162,7 @@ class MotionActionsTest : public QObject {
     Action("plot_action").trigger();
     QVERIFY(fixture_->Messages().empty());
     QCOMPARE(Chart().title(),
-             QStringLiteral("subfile 0: frictioned move needs at least 3 positions, 2 are given"));
+             QStringLiteral("subfile 0: frictioned move needs 3 positions, has 2"));
     QCOMPARE(Series("recorded_series").count(), 2);
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 9));
     QCOMPARE(BoxText("velocity_box"), std::string("more data needed"));

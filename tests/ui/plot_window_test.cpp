@@ -207,7 +207,7 @@ class PlotWindowTest : public QObject {
 
   // Too few positions for a fit: the markers alone, no residual panel.
   void PositionsWithoutAFit() {
-    plot_->ShowPlot(LaidOutPlot("frictioned move needs at least 3 positions, 2 are given", {4, 9}, {}));
+    plot_->ShowPlot(LaidOutPlot("frictioned move needs 3 positions, has 2", {4, 9}, {}));
     QCOMPARE(ChartPart<QScatterSeries>("recorded_series").count(), 2);
     QCOMPARE(ChartPart<QLineSeries>("replay_series").count(), 0);
     QVERIFY(ChartPart<QCategoryAxis>("position_axis").isVisible());

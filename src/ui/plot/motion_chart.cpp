@@ -1,5 +1,6 @@
 #include "ui/plot/motion_chart.h"
 
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QPen>
 
@@ -29,6 +30,17 @@ template <class Object>
 Object* Named(Object* object, const char* name) {
   object->setObjectName(QLatin1String(name));
   return object;
+}
+
+// A quarter larger, and bold; the font may be sized in pixels or in points.
+QFont CaptionFont(QFont font) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(font.pixelSize() * 5 / 4);
+  } else {
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+  }
+  font.setBold(true);
+  return font;
 }
 
 }  // namespace
@@ -62,11 +74,10 @@ MotionChart::MotionChart()
     series->attachAxis(position_axis_);
   }
   legend()->setAlignment(Qt::AlignBottom);
-  legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  QFont caption = titleFont();
-  caption.setPointSizeF(caption.pointSizeF() * 1.25);
-  caption.setBold(true);
-  setTitleFont(caption);
+  // The line as a line; markers at the legend's size, not at their own.
+  legend()->setMarkerShape(QLegend::MarkerShapeCircle);
+  legend()->markers(replay_series_).front()->setShape(QLegend::MarkerShapeFromSeries);
+  setTitleFont(CaptionFont(titleFont()));
   connect(this, &QChart::plotAreaChanged, this, [this] { ScaleMarkers(); });
   setMargins(QMargins(4, 4, 4, 0));
   ShowPlot(FitPlot{});
@@ -90,6 +101,8 @@ void MotionChart::ShowPlot(const FitPlot& plot) {
   // Only what is drawn is named.
   legend()->markers(replay_series_).front()->setVisible(!plot.replay.empty());
   legend()->markers(wrong_series_).front()->setVisible(wrong_series_->count() > 0);
+  // The legend lays out a marker shown again only when told to.
+  legend()->layout()->invalidate();
   ScaleMarkers();
 }
 
