@@ -1,4 +1,5 @@
 // Choose move type and the plot window, driven from the main window.
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -177,6 +178,23 @@ class MotionActionsTest : public QObject {
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
     QCOMPARE(Chart().title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px"));
+  }
+
+  // The axes, the title and the residual panel write numbers as the boxes do.
+  void PlotWritesNumbersInTheLocale() {
+    const QString separator = QLocale::system().decimalPoint();
+    Action("decimal_positions_action").trigger();
+    SetData("0.25\r\n0.5\r\n0.75\r\n1");
+    MoveTypeGroup().Item(2)->click();
+    Action("plot_action").trigger();
+    const QStringList labels = FindChild<QCategoryAxis>(Chart(), "position_axis").categoriesLabels();
+    QVERIFY(!labels.isEmpty());
+    for (const QString& label : labels) {
+      QVERIFY2(!label.contains(separator == QStringLiteral(",") ? u'.' : u','), qPrintable(label));
+    }
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [&separator](const QString& label) { return label.contains(separator); }));
+    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: constant move, classic fit, deviation 0 px"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

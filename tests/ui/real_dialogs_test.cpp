@@ -1,4 +1,5 @@
 // The real QMessageBox and QFileDialog behind the seams.
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
@@ -246,6 +247,54 @@ class RealDialogsTest : public QObject {
     });
     fixture.Find<QAction>("save_as_action").trigger();
     QCOMPARE(offered, QStringList{typed + ".adp"});
+  }
+
+  // A new document's dialogs start in the working directory, then in the
+  // folder last chosen; a document's in its own folder, offering its name to
+  // Save As.
+  void DialogsStartInTheDocumentsFolder() {
+    RecordedMessages messages;
+    QtFileDialogs dialogs;
+    WindowFixture fixture(messages, dialogs);
+    QDir().mkpath(QStringLiteral("chosen"));
+    QDir().mkpath(QStringLiteral("saved"));
+    struct Seen {
+      QString folder;
+      QString name;
+    };
+    // Answers with the path, or cancels.
+    const auto run = [&](const char* action, const QString& answer) {
+      Seen seen;
+      ModalWatch watch([&](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
+        if (dialog == nullptr) {
+          window.close();
+          return;
+        }
+        seen.folder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.name = name->text();
+        if (answer.isEmpty()) return dialog->reject();
+        name->setText(answer);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+      });
+      fixture.Find<QAction>(action).trigger();
+      return seen;
+    };
+    const QString folder = QDir::currentPath();
+    QCOMPARE(run("open_action", {}).folder, folder);
+    QCOMPARE(run("open_action", folder + QStringLiteral("/chosen/missing.adp")).folder, folder);
+    QCOMPARE(messages.messages, std::vector<std::string>{"Can't open file"});
+    const Seen save_as = run("save_as_action", folder + QStringLiteral("/saved/doc.adp"));
+    QCOMPARE(save_as.folder, folder + QStringLiteral("/chosen"));
+    QCOMPARE(save_as.name, QString());
+    QDir::setCurrent(QStringLiteral("chosen"));
+    const Seen again = run("save_as_action", {});
+    QCOMPARE(again.folder, folder + QStringLiteral("/saved"));
+    QCOMPARE(again.name, QStringLiteral("doc.adp"));
+    QCOMPARE(run("open_action", {}).folder, folder + QStringLiteral("/saved"));
+    QDir::setCurrent(folder);
   }
 
   // A name that does not exist is accepted; opening it then fails.
