@@ -285,6 +285,9 @@ class PlotWindowTest : public QObject {
       }
       if (reader.name() == QStringLiteral("circle")) ++circles;
       if (reader.name() == QStringLiteral("text")) {
+        if (attributes.hasAttribute(QStringLiteral("font-size"))) {
+          font_size = attributes.value(QStringLiteral("font-size")).toString();
+        }
         const QString text = reader.readElementText().trimmed();
         texts << text;
         if (text.startsWith(QStringLiteral("frictioned"))) title_size = font_size.toDouble();

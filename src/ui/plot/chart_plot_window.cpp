@@ -1,5 +1,6 @@
 #include "ui/plot/chart_plot_window.h"
 
+#include <QCategoryAxis>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -24,6 +25,8 @@ QChartView* NewView(QChart* chart, const char* name, QWidget* parent) {
   auto* view = new QChartView(chart, parent);
   view->setObjectName(QLatin1String(name));
   view->setRenderHint(QPainter::Antialiasing);
+  // The markers are pictures drawn at their size.
+  view->setRenderHint(QPainter::SmoothPixmapTransform);
   view->setFrameShape(QFrame::NoFrame);
   return view;
 }
@@ -91,9 +94,25 @@ bool ChartPlotWindow::WriteImage(const QString& path, ImageFormat format) {
   return kestrum::WriteImage(*picture_, path, format);
 }
 
+ChartPlotWindow::Alignment ChartPlotWindow::CurrentAlignment() {
+  Alignment alignment;
+  for (QChart* chart : {static_cast<QChart*>(chart_), static_cast<QChart*>(residual_chart_)}) {
+    for (QAbstractAxis* axis : chart->axes()) {
+      alignment.labels << static_cast<QCategoryAxis*>(axis)->categoriesLabels();
+    }
+  }
+  alignment.motion_size = chart_->size();
+  alignment.residual_size = residual_chart_->size();
+  alignment.residual_shown = residual_view_->isVisibleTo(this);
+  return alignment;
+}
+
 // Each chart lays itself out first; then both take the narrower span.
 void ChartPlotWindow::AlignPlotAreas() {
   if (aligning_) return;
+  const Alignment alignment = CurrentAlignment();
+  if (alignment == aligned_for_) return;
+  aligned_for_ = alignment;
   aligning_ = true;
   QChart* charts[] = {chart_, residual_chart_};
   for (QChart* chart : charts) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "ui/plot/motion_chart.h"
 #include "ui/plot/plot_window.h"
@@ -29,8 +30,20 @@ class ChartPlotWindow : public QWidget, public PlotWindow {
 
  private:
   // The two panels' plot areas start and end at the same x, so that a step
-  // stands at one place in both.
+  // stands at one place in both. Laying the charts out is most of the time a
+  // plot takes, so it is done again only when their sizes or their axes'
+  // labels change.
   void AlignPlotAreas();
+
+  // What the plot areas were last aligned for.
+  struct Alignment {
+    QList<QStringList> labels;
+    QSizeF motion_size;
+    QSizeF residual_size;
+    bool residual_shown = false;
+    bool operator==(const Alignment&) const = default;
+  };
+  Alignment CurrentAlignment();
 
   MotionChart* chart_;
   ResidualChart* residual_chart_;
@@ -40,6 +53,7 @@ class ChartPlotWindow : public QWidget, public PlotWindow {
   QChartView* residual_view_;
   QPushButton* save_image_button_;
   bool aligning_ = false;
+  std::optional<Alignment> aligned_for_;
 };
 
 }  // namespace kestrum

@@ -8,6 +8,7 @@
 
 #include "ui/plot/chart_axis.h"
 #include "ui/plot/chart_points.h"
+#include "ui/plot/marker_image.h"
 
 namespace kestrum {
 namespace {
@@ -17,14 +18,16 @@ const QColor kRecordedBorder(0x80, 0x40, 0x00);
 const QColor kReplayColour(0x1f, 0x4f, 0xaf);
 const QColor kWrongColour(0xd0, 0x10, 0x10);
 
-// Markers take this share of a step's width, between these sizes in pixels;
-// below kLeastBordered the border would be all there is of them.
+// Markers take this share of a step's width, between these sizes in pixels.
 constexpr double kMarkerShare = 0.7;
 constexpr double kSmallestMarker = 3;
 constexpr double kLargestMarker = 8;
-constexpr double kLeastBordered = 5;
 // A ring around a wrong step stands clear of its marker.
 constexpr double kRingGrowth = 6;
+// Outlines as shares of the diameter: a pixel on the largest marker, two on
+// a ring around it.
+constexpr double kMarkerOutline = 1 / kLargestMarker;
+constexpr double kRingOutline = 2 / (kLargestMarker + kRingGrowth);
 
 template <class Object>
 Object* Named(Object* object, const char* name) {
@@ -55,12 +58,16 @@ MotionChart::MotionChart()
   recorded_series_->setName(QStringLiteral("recorded"));
   recorded_series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   recorded_series_->setColor(kRecordedFill);
+  recorded_series_->setBorderColor(kRecordedBorder);
+  recorded_series_->setLightMarker(CircleMarker(kRecordedFill, kRecordedBorder, kMarkerOutline));
   replay_series_->setName(QStringLiteral("replay"));
   replay_series_->setPen(QPen(kReplayColour, 1.5));
   wrong_series_->setName(QStringLiteral("not reproduced"));
   wrong_series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   wrong_series_->setBrush(Qt::NoBrush);
   wrong_series_->setPen(QPen(kWrongColour, 2));
+  wrong_series_->setBorderColor(kWrongColour);
+  wrong_series_->setLightMarker(CircleMarker(Qt::NoBrush, kWrongColour, kRingOutline));
   // Each series is drawn over the ones added before it: the line over the
   // markers, the rings over both.
   for (QXYSeries* series : std::initializer_list<QXYSeries*>{recorded_series_, replay_series_,
@@ -77,6 +84,9 @@ MotionChart::MotionChart()
   // The line as a line; markers at the legend's size, not at their own.
   legend()->setMarkerShape(QLegend::MarkerShapeCircle);
   legend()->markers(replay_series_).front()->setShape(QLegend::MarkerShapeFromSeries);
+  QLegendMarker& ring = *legend()->markers(wrong_series_).front();
+  ring.setPen(QPen(kWrongColour, 2));
+  ring.setBrush(Qt::NoBrush);
   setTitleFont(CaptionFont(titleFont()));
   connect(this, &QChart::plotAreaChanged, this, [this] { ScaleMarkers(); });
   setMargins(QMargins(4, 4, 4, 0));
@@ -111,8 +121,8 @@ void MotionChart::ScaleMarkers() {
   if (plotArea().isEmpty()) return;
   const double step_width = plotArea().width() / static_cast<double>(std::max<std::size_t>(steps_, 1));
   const double size = std::clamp(step_width * kMarkerShare, kSmallestMarker, kLargestMarker);
+  if (size == recorded_series_->markerSize()) return;
   recorded_series_->setMarkerSize(size);
-  recorded_series_->setPen(size >= kLeastBordered ? QPen(kRecordedBorder, 1) : QPen(Qt::NoPen));
   wrong_series_->setMarkerSize(size + kRingGrowth);
 }
 

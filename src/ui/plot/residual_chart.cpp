@@ -7,6 +7,7 @@
 
 #include "ui/plot/chart_axis.h"
 #include "ui/plot/chart_points.h"
+#include "ui/plot/marker_image.h"
 
 namespace kestrum {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 const QColor kResidualColour(0x1f, 0x4f, 0xaf);
 const QColor kWrongColour(0xd0, 0x10, 0x10);
 constexpr double kWrongMarker = 6;
+// Beyond this many steps the line's own points would merge into a band.
+constexpr std::size_t kMostPointsShown = 120;
 
 template <class Object>
 Object* Named(Object* object, const char* name) {
@@ -39,11 +42,11 @@ ResidualChart::ResidualChart()
       residual_axis_(NewChartAxis(QStringLiteral("residual"), "residual_axis")) {
   setObjectName(QStringLiteral("residual_chart"));
   residual_series_->setPen(QPen(kResidualColour, 1));
-  residual_series_->setPointsVisible(true);
   wrong_series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   wrong_series_->setMarkerSize(kWrongMarker);
   wrong_series_->setColor(kWrongColour);
   wrong_series_->setPen(QPen(Qt::NoPen));
+  wrong_series_->setLightMarker(CircleMarker(kWrongColour, kWrongColour, 0));
   addSeries(residual_series_);
   addSeries(wrong_series_);
   addAxis(step_axis_, Qt::AlignBottom);
@@ -62,6 +65,7 @@ ResidualChart::ResidualChart()
 
 void ResidualChart::ShowPlot(const FitPlot& plot) {
   const std::vector<double> residuals = Residuals(plot);
+  residual_series_->setPointsVisible(residuals.size() <= kMostPointsShown);
   residual_series_->replace(StepPoints(residuals));
   wrong_series_->replace(StepPoints(residuals, [&plot](std::size_t step) {
     return step < plot.reproduced.size() && !plot.reproduced[step];
