@@ -8,7 +8,6 @@
 
 #include <cstdio>
 
-
 namespace kestrum {
 namespace {
 
