@@ -1,8 +1,11 @@
 // A multi-line edit whose text is 8-bit Windows-1252 with CR LF line breaks.
+// A text file dropped on it puts its text where it is dropped, as pasting
+// that text would.
 #pragma once
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,10 @@ class Memo : public QPlainTextEdit {
   // Shows the bytes up to the first NUL; CR LF, a lone CR and a lone LF each
   // start a new line.
   void SetText(std::string_view bytes);
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  signals:
   // The user changed the text; SetText emits nothing.

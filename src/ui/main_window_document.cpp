@@ -17,6 +17,8 @@ void MainWindow::ShowCurrentSubfile() {
   move_type_group_->SetItemIndex(type ? static_cast<int>(*type) : -1);
   data_memo_->SetText(document_.Current().text);
   SetCaption(*this, std::string(kProgramTitle) + " : " + document_.DisplayName());
+  memo_edited_since_plot_ = false;
+  UpdatePlotHint();
 }
 
 void MainWindow::NextSubfile() {
@@ -35,13 +37,16 @@ void MainWindow::AddNewSubfile() {
 }
 
 void MainWindow::DeleteSubfile() {
+  const int32_t count = document_.SubfileCount();
   document_.Delete();
+  if (document_.SubfileCount() != count) ++subfile_numbering_;
   ShowCurrentSubfile();
 }
 
 // Only the user's choice gets here, so an item is selected.
 void MainWindow::StoreChosenMoveType() {
   document_.SetMoveType(static_cast<MoveType>(move_type_group_->ItemIndex()));
+  UpdatePlotHint();
 }
 
 bool MainWindow::SettleChanges() {
@@ -60,7 +65,7 @@ bool MainWindow::SettleChanges() {
 
 void MainWindow::OpenDocument() {
   if (!SettleChanges()) return;
-  const std::optional<std::string> chosen = dialogs_.OpenFileName();
+  const std::optional<std::string> chosen = dialogs_.OpenFileName(document_.SavedFileName());
   if (chosen) OpenFile(*chosen);
 }
 
@@ -74,11 +79,12 @@ void MainWindow::OpenFile(const std::string& path) {
     messages_.ShowMessage("Can't open file");
     return;
   }
+  ++subfile_numbering_;
   ShowCurrentSubfile();
 }
 
 void MainWindow::SaveDocumentAs() {
-  const std::optional<std::string> chosen = dialogs_.SaveFileName();
+  const std::optional<std::string> chosen = dialogs_.SaveFileName(document_.SavedFileName());
   if (!chosen) return;
   if (!document_.SaveAs(*chosen, data_memo_->Text())) {
     messages_.ShowMessage("Can't save to file");

@@ -100,7 +100,7 @@ void MainWindow::CreateControls() {
   new DefaultButton(*this, *calculate_button_);
 
   connect(move_type_group_, &RadioGroup::ItemChosen, this, &MainWindow::StoreChosenMoveType);
-  connect(data_memo_, &Memo::Edited, this, [this] { document_.NoteTextEdited(); });
+  connect(data_memo_, &Memo::Edited, this, &MainWindow::NoteMemoEdited);
   connect(calculate_button_, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(previous_button_, &QPushButton::clicked, this, &MainWindow::PreviousSubfile);
   connect(next_button_, &QPushButton::clicked, this, &MainWindow::NextSubfile);

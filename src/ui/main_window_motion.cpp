@@ -1,12 +1,10 @@
-// The Options menu, Choose move type and the plot window.
+// The Options menu and Choose move type.
 #include <QKeySequence>
 #include <QMenuBar>
 
 #include "motion/fit_result.h"
-#include "scan/read_positions.h"
 #include "ui/main_window.h"
 #include "ui/option_settings.h"
-#include "ui/plot/plot_window.h"
 
 namespace kestrum {
 
@@ -28,6 +26,10 @@ void MainWindow::CreateMotionMenuItems() {
   decimal_positions_action_ =
       AddOption(*options, QStringLiteral("Decimal positions"), "decimal_positions");
   time_trigger_action_ = AddOption(*options, QStringLiteral("Trigger Time = 0"), "time_trigger");
+  // The trigger is only in the code: the plot does not depend on it.
+  for (QAction* option : {best_fit_action_, decimal_positions_action_}) {
+    connect(option, &QAction::triggered, this, &MainWindow::UpdatePlotHint);
+  }
 }
 
 // Checked as last saved; a change by the user is saved at once. Named after
@@ -57,20 +59,11 @@ PositionReading MainWindow::ChosenReading() const {
 // The choice changes the document as the user's own would. With too few
 // positions for every move type the selection stays, and Calculate says so.
 void MainWindow::ChooseMoveType() {
-  const Positions positions = ReadPositions(data_memo_->Text(), ChosenReading());
+  const Positions positions = ReadShownPositions(data_memo_->Text());
   if (const std::optional<MoveType> move = kestrum::ChooseMoveType(positions, ChosenFitOptions())) {
     document_.SetMoveType(*move);
     move_type_group_->SetItemIndex(static_cast<int>(*move));
   }
-  Calculate();
-}
-
-// Calculates first, so that the plot shows the data in the memo.
-void MainWindow::ShowPlot() {
-  if (plot_window_ == nullptr) plot_window_ = new PlotWindow(messages_, dialogs_, *this);
-  plot_window_->show();
-  plot_window_->raise();
-  plot_window_->activateWindow();
   Calculate();
 }
 
