@@ -145,6 +145,15 @@ export class MainWindow {
     return memoBytes(this.memo.value);
   }
 
+  // The memo's text as the fit reads it: with Decimal positions, a locale's
+  // separator between two digits is a decimal point, so that under a comma
+  // locale "0,5" is a half while "1, 5" and "1,,5" keep their commas.
+  positionsText(memo) {
+    if (!this.options.isOn('decimal_positions') || this.separator === '.') return memo;
+    const separator = this.separator.replace(/[\\^$.*+?()[\]{}|]/g, '\\$&');
+    return memo.replace(new RegExp(`(?<=[0-9])${separator}(?=[0-9])`, 'g'), '.');
+  }
+
   // The shown subfile's own move type, fitted as the command line fits it.
   fitRequest() {
     return {
@@ -209,9 +218,10 @@ export class MainWindow {
     this.doc.store(memo);
     for (const box of this.boxes) this.setBox(box, kMoreDataNeeded);
     this.status.value = '';
-    const fit = this.kestrum.fit(memo, this.fitRequest());
+    const fit = this.kestrum.fit(this.positionsText(memo), this.fitRequest());
+    // Too few positions still show the ones there are and how many the move needs.
+    if (this.plot.isShown) this.plot.showMotion(fit.svg, cp1252ToText(fit.title));
     if (!fit.enough) {
-      if (this.plot.isShown) this.plot.showNoResult();
       await this.dialogs.showMessage('more data needed for this kind of move');
       return null;
     }
@@ -220,7 +230,6 @@ export class MainWindow {
     });
     this.grid.show(cp1252ToText(fit.cells));
     if (fit.best) this.status.value = `reproduces ${fit.stepsReproduced} of ${fit.steps} steps`;
-    if (this.plot.isShown) this.plot.showMotion(fit.svg, cp1252ToText(fit.title));
     return fit.code;
   }
 
@@ -236,7 +245,7 @@ export class MainWindow {
   // The choice changes the document as the user's own would. With too few
   // positions for every move type the selection stays, and Calculate says so.
   async chooseMoveType() {
-    const move = this.kestrum.chooseMove(this.memoText(), this.fitRequest());
+    const move = this.kestrum.chooseMove(this.positionsText(this.memoText()), this.fitRequest());
     if (move >= 0) {
       this.doc.setMoveType(move);
       this.setMoveItem(move);

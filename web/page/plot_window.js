@@ -1,6 +1,6 @@
-// The plot window: the core's picture of the recorded positions and the
-// replay of the fitted values. It stays open beside the main window and
-// follows every Calculate.
+// The plot window: the command line's picture of the recorded positions and
+// the replay of the fitted values, or of the positions alone when they are too
+// few. It stays open beside the main window and follows every Calculate.
 
 import {download} from './downloads.js';
 
@@ -48,16 +48,6 @@ export class PlotWindow {
     this.view.innerHTML = svg;
     this.view.setAttribute('aria-label', title);
     this.saveButton.disabled = false;
-  }
-
-  showNoResult() {
-    this.svg = null;
-    const note = document.createElement('p');
-    note.className = 'no-result';
-    note.textContent = 'more data needed';
-    this.view.replaceChildren(note);
-    this.view.setAttribute('aria-label', 'more data needed');
-    this.saveButton.disabled = true;
   }
 
   // A name without an extension gets the chosen type's; one ending in

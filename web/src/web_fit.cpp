@@ -84,9 +84,11 @@ std::string Cells(const Positions& positions, const StepSeries& steps, char sepa
   return out;
 }
 
-// The command line's picture has "." whatever the page's separator.
-std::string Picture(const Positions& positions, const FitResult& result) {
-  return cli::SvgOutput({PlotOfFit(positions, result, '.')});
+// The picture and its title: the command line's, with "." whatever the
+// page's separator.
+void Draw(FitView& view, const FitPlot& plot) {
+  view.title = plot.title;
+  view.svg = cli::SvgOutput({plot});
 }
 
 }  // namespace
@@ -95,7 +97,13 @@ FitView Fit(const std::string& text, const FitRequest& request) {
   const char separator = SeparatorOf(request);
   const Positions positions = PositionsOf(text, request);
   const std::optional<FitResult> result = FitOf(positions, request, separator);
-  if (!result) return {};
+  if (!result) {
+    FitView view;
+    if (request.plot) {
+      Draw(view, PlotOfTooFewPositions(positions, StoredMoveType(request.move_type), '.'));
+    }
+    return view;
+  }
   FitView view{.enough = true,
                .move_type = result->move.Value(),
                .velocity = result->shown.velocity,
@@ -105,10 +113,9 @@ FitView Fit(const std::string& text, const FitRequest& request) {
                .best = result->method == FitMethod::kBest,
                .steps = result->steps,
                .steps_reproduced = result->steps_reproduced,
-               .title = FitTitle(*result, separator),
                .code = result->code,
                .cells = Cells(positions, result->classic.steps, separator)};
-  if (request.plot) view.svg = Picture(positions, *result);
+  if (request.plot) Draw(view, PlotOfFit(positions, *result, '.'));
   return view;
 }
 

@@ -25,7 +25,9 @@ struct FitRequest {
 // Texts in the general real format with the request's separator, but the
 // code and the picture, which always have ".".
 struct FitView {
-  bool enough = false;  // false: "more data needed for this kind of move", nothing else set
+  // false: "more data needed for this kind of move"; only the picture is set,
+  // of the positions there are and how many the move type needs.
+  bool enough = false;
   int32_t move_type = 0;  // the move type fitted
   std::string velocity;
   std::string friction;
@@ -34,12 +36,13 @@ struct FitView {
   bool best = false;  // the best method, which says how many steps it reproduces
   std::size_t steps = 0;
   std::size_t steps_reproduced = 0;
-  std::string title;  // as the plot is titled
   std::string code;
   // The step table below its headers: one LF-ended line per position, five
   // tab-separated cells each, empty where a series is shorter.
   std::string cells;
-  std::string svg;  // `kestrum-cli fit --output svg`, when asked for
+  // When asked for: `kestrum-cli fit --output svg` and its title.
+  std::string svg;
+  std::string title;
 };
 
 // An unknown name in the request throws a TypeError in the page.

@@ -68,12 +68,13 @@ export async function moduleAnswers(kestrum, texts, request, hashed) {
 }
 
 // The picture for a few texts, each with its own request: the page's and
-// the command line's SVG.
+// the command line's SVG. With too few positions the command line prints
+// none, while the page draws the positions there are.
 export function moduleSvgs(kestrum, texts, requests) {
   return texts.map((text, i) => {
     const view = kestrum.fit(text, {...requests[i], plot: true});
     const printed = kestrum.commandLineOutput(text, {...requests[i], plot: true});
-    return {shown: view.svg, printed: printed.svg};
+    return {shown: view.enough ? view.svg : '', printed: printed.svg};
   });
 }
 

@@ -280,12 +280,13 @@ test('Plot draws the command line\'s picture and saves it as SVG or PNG', async 
   assert.equal(png.name, 'motion.png');
   assert.deepEqual([...png.bytes.subarray(1, 4)], [...Buffer.from('PNG')]);
 
-  // It follows every Calculate.
+  // It follows every Calculate; too few positions show the ones there are.
   await session.typeData('5');
   await page.click('#calculate-button');
   await session.answerMessage();
-  assert.equal(await page.$eval('#plot-view', (view) => view.textContent), 'more data needed');
-  assert.equal(await page.$eval('#save-image-button', (button) => button.disabled), true);
+  assert.equal(await page.$eval('#plot-view', (view) => view.getAttribute('aria-label')),
+               'accelerated move needs 3 positions, has 1');
+  assert.equal(await page.$$eval('#plot-view svg circle.recorded', (marks) => marks.length), 1);
 });
 
 test('Choose move type selects the move that replays closest, then calculates', async () => {
@@ -432,6 +433,16 @@ test('boxes use the locale\'s decimal separator, the code always "."', async () 
   await session.press('F10');
   await page.waitForSelector('#code-window[open]');
   assert.match(await session.value('#code-memo'), /X = \d+\.\d+\n/);
+  await page.click('#code-window .close-button');
+
+  // Decimal positions may be typed with the locale's separator too.
+  await session.menu('options', 'Decimal positions');
+  await session.typeData('1,5\n2,25\n2.875\n');
+  await chooseMove(2);
+  await page.click('#calculate-button');
+  const decimals = await cliTable('1.5\n2.25\n2.875\n', ['--move', 'constant', '--decimals']);
+  assert.equal((await session.boxes())[0], decimals.velocity.replace('.', ','));
+  assert.deepEqual((await session.cells()).map((row) => row[0]), ['1,5', '2,25', '2,875']);
 });
 
 test('Help shows the readme and About its message', async () => {
