@@ -41,6 +41,12 @@ export function cp1252ToText(byteString) {
   return isAscii(byteString) ? byteString : cp1252.decode(bytesOf(byteString));
 }
 
+// A file's bytes as text of the code page, up to the first NUL.
+export function textOfBytes(bytes) {
+  const end = bytes.indexOf(0);
+  return cp1252.decode(end < 0 ? bytes : bytes.subarray(0, end));
+}
+
 // A text area gives its lines separated by LF; the memo's text has CR LF.
 export const memoBytes = (value) => textToCp1252(value.replace(/\n/g, '\r\n'));
 

@@ -10,15 +10,37 @@ function closed(dialog) {
   });
 }
 
+// Each answer as [value, caption, access letter]; the letter, the caption's
+// first, is underlined.
 function setButtons(answers) {
   const buttons = byId('message-buttons');
-  buttons.replaceChildren(...answers.map(([value, caption]) => {
+  buttons.replaceChildren(...answers.map(([value, caption, letter]) => {
     const button = document.createElement('button');
     button.value = value;
-    button.textContent = caption;
+    if (letter === undefined) {
+      button.textContent = caption;
+    } else {
+      const underlined = document.createElement('u');
+      underlined.textContent = caption[0];
+      button.append(underlined, caption.slice(1));
+      button.setAttribute('aria-keyshortcuts', letter);
+    }
     return button;
   }));
   return buttons.firstElementChild;
+}
+
+// The answer whose access letter is pressed, alone, closes the box.
+function answerByLetter(box, answers) {
+  const onKey = (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const answer = answers.find(([, , letter]) => letter === event.key.toUpperCase());
+    if (answer === undefined) return;
+    event.preventDefault();
+    box.close(answer[0]);
+  };
+  box.addEventListener('keydown', onKey);
+  box.addEventListener('close', () => box.removeEventListener('keydown', onKey), {once: true});
 }
 
 // The clipboard, or the older command where the page may not use it.
@@ -61,12 +83,14 @@ export class Dialogs {
     await closed(box);
   }
 
-  // 'yes', 'no' or 'cancel'; Esc cancels.
+  // 'yes', 'no' or 'cancel'; Y and N answer Yes and No, Esc cancels.
   async ask(question) {
     const box = byId('message-box');
     byId('message-title').textContent = this.title;
     byId('message-text').textContent = question;
-    const yes = setButtons([['yes', 'Yes'], ['no', 'No'], ['cancel', 'Cancel']]);
+    const answers = [['yes', 'Yes', 'Y'], ['no', 'No', 'N'], ['cancel', 'Cancel']];
+    const yes = setButtons(answers);
+    answerByLetter(box, answers);
     box.returnValue = 'cancel';
     box.showModal();
     yes.focus();

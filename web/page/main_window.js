@@ -1,7 +1,7 @@
 // The main window: its controls, menus and shortcuts, each command running
 // the core's document and fit through the module and showing what they give.
 
-import {cp1252ToText, memoBytes, nameOf, textToCp1252} from './bytes.js';
+import {cp1252ToText, memoBytes, nameOf, textOfBytes, textToCp1252} from './bytes.js';
 import {Dialogs} from './dialogs.js';
 import {FileCommands} from './file_commands.js';
 import {MenuBar} from './menus.js';
@@ -121,13 +121,29 @@ export class MainWindow {
     }
   }
 
+  // One document dropped anywhere opens, after the question about unsaved
+  // changes; one text file dropped on the data box puts its text at the
+  // cursor, as pasting it would. Other files are not data.
   async onDrop(event) {
-    const [file] = event.dataTransfer.files;
-    if (file === undefined) return;
+    const {files} = event.dataTransfer;
+    if (files.length === 0) return;
     event.preventDefault();
-    if (file.name.toLowerCase().endsWith('.adp') && await this.files.settleChanges()) {
-      this.files.openFile(file);
+    const [file] = files;
+    if (files.length !== 1) return;
+    if (file.name.toLowerCase().endsWith('.adp')) {
+      if (await this.files.settleChanges()) this.files.openFile(file);
+    } else if (event.target === this.memo && file.type.startsWith('text/')) {
+      await this.insertText(file);
     }
+  }
+
+  // The bytes are text of the code page, up to the first NUL, as the memo
+  // holds it.
+  async insertText(file) {
+    const text = textOfBytes(new Uint8Array(await file.arrayBuffer())).replace(/\r\n?/g, '\n');
+    this.memo.setRangeText(text, this.memo.selectionStart, this.memo.selectionEnd, 'end');
+    this.memo.focus();
+    this.doc.noteTextEdited();
   }
 
   // Values outside the items select none.

@@ -198,6 +198,26 @@ test('a document dropped on the page opens', async () => {
   assert.equal(await checkedMove(), '2');
 });
 
+test('a text file dropped on the data box puts its text at the cursor', async () => {
+  const page = await session.fresh();
+  await session.typeData('1\n2');
+  const drop = (target, name, type, bytes) => page.$eval(target, (element, file) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(file.bytes)], file.name, {type: file.type}));
+    element.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true}));
+  }, {name, type, bytes: [...Buffer.from(bytes, 'latin1')]});
+  await page.$eval('#data-memo', (memo) => memo.setSelectionRange(2, 2));
+  // Windows-1252 text up to its first NUL.
+  await drop('#data-memo', 'more.txt', 'text/plain', '10\r\n20 \xe9\r\n\x00after the NUL');
+  await page.waitForFunction(() => document.querySelector('#data-memo').value !== '1\n2');
+  assert.equal(await session.value('#data-memo'), '1\n10\n20 é\n2');
+  // Pictures, and text dropped elsewhere, are not data.
+  await drop('#data-memo', 'plot.png', 'image/png', '\x89PNG');
+  await drop('#step-grid', 'more.txt', 'text/plain', '30');
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+  assert.equal(await session.value('#data-memo'), '1\n10\n20 é\n2');
+});
+
 test('a damaged or foreign file is refused with the program\'s message', async () => {
   await session.fresh();
   await session.typeData('kept');
@@ -209,12 +229,23 @@ test('a damaged or foreign file is refused with the program\'s message', async (
   }
 });
 
-test('Open with unsaved changes asks first; Cancel keeps everything', async () => {
-  await session.fresh();
+test('Open with unsaved changes asks first: Cancel keeps everything, N goes on without ' +
+     'saving', async () => {
+  const page = await session.fresh();
   await session.typeData('typed');
   await session.menu('file', 'Open');
   assert.equal(await session.answerMessage('cancel'), 'Save changes to New File?');
   assert.equal(await session.value('#data-memo'), 'typed');
+
+  const path = join(folder, 'other.adp');
+  await runCli(['new', '--force', '-o', path, await textFile('a.txt', kAccelerated)]);
+  const chooser = page.waitForFileChooser();
+  await session.menu('file', 'Open');
+  await session.messageText();
+  await session.press('n');
+  await (await chooser).accept([path]);
+  await page.waitForFunction(() => window.document.title.endsWith('other.adp'));
+  assert.equal(await session.value('#data-memo'), kAccelerated);
 });
 
 test('View mugen code shows and copies the code, after too few the boxes\' texts', async () => {
