@@ -1,7 +1,8 @@
 // Speed of the browser edition in headless chromium, against its goals: the
 // page ready within 1 s of being opened from disk, and Calculate with Best
-// fit on 1,250 positions within 50 ms, for each move type. Needs
-// `bash scripts/web.sh build` first: node bench/web_speed.mjs [LOADS] [RUNS]
+// fit on 1,250 positions within 50 ms, for each move type, the positions
+// recorded truncated. Needs `bash scripts/web.sh build` first:
+//   node bench/web_speed.mjs [LOADS] [RUNS]
 
 import {launchBrowser} from '../web/test/browser.mjs';
 import {pageUrl} from '../web/test/page.mjs';
@@ -56,14 +57,16 @@ try {
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready]');
   await page.evaluate(() => {
-    const bestFit = document.querySelector('[data-option=best_fit]');
-    bestFit.setAttribute('aria-checked', 'true');
+    const {options} = window.kestrum.mainWindow;
+    options.choose(document.querySelector('[data-option=best_fit]'));
+    options.choose(document.querySelector('[data-recorded=truncated]'));
   });
   for (const motion of kMotions) {
     // The command itself, then until the next frame is drawn with its result.
     const times = await page.evaluate(async (text, item, count) => {
       const {mainWindow} = window.kestrum;
       document.getElementById('data-memo').value = text;
+      mainWindow.doc.setMoveType(item);
       mainWindow.setMoveItem(item);
       const command = [];
       const drawn = [];
