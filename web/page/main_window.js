@@ -128,8 +128,8 @@ export class MainWindow {
     const {files} = event.dataTransfer;
     if (files.length === 0) return;
     event.preventDefault();
-    const [file] = files;
     if (files.length !== 1) return;
+    const [file] = files;
     if (file.name.toLowerCase().endsWith('.adp')) {
       if (await this.files.settleChanges()) this.files.openFile(file);
     } else if (event.target === this.memo && file.type.startsWith('text/')) {

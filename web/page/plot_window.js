@@ -30,6 +30,12 @@ export class PlotWindow {
     this.svg = null;
     this.name = 'plot.png';
     this.saveButton.addEventListener('click', () => this.saveImage());
+    // Esc closes it, as Esc closes a modal box.
+    this.window.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
+        this.window.close();
+      }
+    });
   }
 
   get isShown() {

@@ -318,6 +318,11 @@ test('Plot draws the command line\'s picture and saves it as SVG or PNG', async 
   assert.equal(await page.$eval('#plot-view', (view) => view.getAttribute('aria-label')),
                'accelerated move needs 3 positions, has 1');
   assert.equal(await page.$$eval('#plot-view svg circle.recorded', (marks) => marks.length), 1);
+
+  // Esc in it closes it.
+  await page.focus('#save-image-button');
+  await session.press('Escape');
+  assert.equal(await page.$eval('#plot-window', (plot) => plot.open), false);
 });
 
 test('Choose move type selects the move that replays closest, then calculates', async () => {
