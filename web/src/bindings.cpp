@@ -64,7 +64,7 @@ EMSCRIPTEN_BINDINGS(kestrum) {
   class_<WebDocument>("Document")
       .constructor<>()
       .function("text", &WebDocument::Text)
-      .function("moveType", &WebDocument::MoveType)
+      .function("moveType", &WebDocument::MoveTypeValue)
       .function("currentIndex", &WebDocument::CurrentIndex)
       .function("canGoNext", &WebDocument::CanGoNext)
       .function("canGoPrevious", &WebDocument::CanGoPrevious)

@@ -42,7 +42,7 @@ std::string WebDocument::Text() const {
 }
 
 void WebDocument::SetMoveType(int32_t item) {
-  document_.SetMoveType(static_cast<kestrum::MoveType>(item));
+  document_.SetMoveType(static_cast<MoveType>(item));
 }
 
 // The memory file system holds the file of the document shown, no other:

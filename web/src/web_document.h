@@ -19,7 +19,7 @@ class WebDocument {
   // The shown subfile's text up to its first NUL, as the memo shows it.
   std::string Text() const;
   // As the subfile stores it; only 0 to 2 select an item.
-  int32_t MoveType() const { return document_.Current().move_type.Value(); }
+  int32_t MoveTypeValue() const { return document_.Current().move_type.Value(); }
   int32_t CurrentIndex() const { return document_.CurrentIndex(); }
   bool CanGoNext() const { return document_.CanGoNext(); }
   bool CanGoPrevious() const { return document_.CanGoPrevious(); }
