@@ -129,6 +129,7 @@ void Memo::insertFromMimeData(const QMimeData* source) {
   const QByteArray bytes = file.readAll();
   const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   insertPlainText(Cp1252ToQString(text.substr(0, text.find('\0'))));
+  emit TextFileDropped(std::string(text));
 }
 
 void Memo::SetText(std::string_view bytes) {

@@ -30,6 +30,9 @@ class Memo : public QPlainTextEdit {
  signals:
   // The user changed the text; SetText emits nothing.
   void Edited();
+  // A text file was dropped on it; its bytes, of which the text up to the
+  // first NUL went in.
+  void TextFileDropped(const std::string& bytes);
 
  private:
   bool setting_text_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
 #include "motion/fit_options.h"
@@ -86,6 +88,8 @@ class MainWindow : public QMainWindow {
   void SetTabOrder();
   void CreateMotionMenuItems();
   QAction* AddOption(QMenu& menu, const QString& caption, const char* key);
+  // The submenu of the three ways the positions may have been written down.
+  void AddRecordingChoice(QMenu& options);
   void SetGridHeaders();
   // Changes typed, pasted or dropped into the memo.
   void NoteMemoEdited();
@@ -107,6 +111,12 @@ class MainWindow : public QMainWindow {
   // With changes, asks "Save changes to NAME?"; false when the command is to
   // stop: Cancel, or a save that failed or was cancelled.
   bool SettleChanges();
+  // The memo's text as the document is to store it, after telling of what
+  // storing it will cut (once for each such text).
+  std::string ShownText();
+  // Shows what is wrong with the bytes of a data text; false when nothing is.
+  bool TellFlaw(std::string_view bytes);
+  void ReportFailedSave(std::string_view message);
 
   // What the plot was drawn from.
   struct PlotSource {
@@ -115,6 +125,7 @@ class MainWindow : public QMainWindow {
     std::string text;
     StoredMoveType move;
     FitMethod method;
+    Recording recorded;
     PositionReading reading;
   };
   bool PlotShown() const;
@@ -144,6 +155,7 @@ class MainWindow : public QMainWindow {
   QAction* best_fit_action_ = nullptr;
   QAction* decimal_positions_action_ = nullptr;
   QAction* time_trigger_action_ = nullptr;
+  QActionGroup* recording_group_ = nullptr;  // one action per Recording, in its order
   PlotWindow* plot_window_ = nullptr;  // made by the first Plot, owned by this window
   std::optional<PlotSource> plot_source_;
   bool memo_edited_since_plot_ = false;
@@ -156,6 +168,7 @@ class MainWindow : public QMainWindow {
   TextWindow* readme_window_ = nullptr;
 
   Document document_;
+  std::string flawed_text_told_;  // the last text TellFlaw spoke of
 };
 
 }  // namespace kestrum

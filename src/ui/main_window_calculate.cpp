@@ -29,7 +29,7 @@ Positions MainWindow::ReadShownPositions(const std::string& text) const {
 std::string MainWindow::AxisLetter() const { return axis_group_->ItemIndex() == 1 ? "Y" : "X"; }
 
 std::optional<std::string> MainWindow::CalculateReporting(ShortData report) {
-  const std::string text = data_memo_->Text();
+  const std::string text = ShownText();
   document_.Store(text);
   for (ReadOnlyEdit* box : {velocity_box_, accel_box_, friction_box_}) {
     box->SetText("more data needed");

@@ -2,6 +2,8 @@
 // and shows in the window.
 #include "kestrum/version.h"
 #include "platform/caption.h"
+#include "files/shown_name.h"
+#include "scan/data_text_flaw.h"
 #include "ui/main_window.h"
 
 namespace kestrum {
@@ -22,17 +24,17 @@ void MainWindow::ShowCurrentSubfile() {
 }
 
 void MainWindow::NextSubfile() {
-  document_.Next(data_memo_->Text());
+  document_.Next(ShownText());
   ShowCurrentSubfile();
 }
 
 void MainWindow::PreviousSubfile() {
-  document_.Previous(data_memo_->Text());
+  document_.Previous(ShownText());
   ShowCurrentSubfile();
 }
 
 void MainWindow::AddNewSubfile() {
-  document_.AddNew(data_memo_->Text());
+  document_.AddNew(ShownText());
   ShowCurrentSubfile();
 }
 
@@ -49,9 +51,34 @@ void MainWindow::StoreChosenMoveType() {
   UpdatePlotHint();
 }
 
+// What the document stores is cut at a NUL: said once for each text so cut.
+std::string MainWindow::ShownText() {
+  std::string text = data_memo_->Text();
+  if (text != flawed_text_told_) {
+    flawed_text_told_.clear();
+    if (TellFlaw(text)) flawed_text_told_ = text;
+  }
+  return text;
+}
+
+bool MainWindow::TellFlaw(std::string_view bytes) {
+  switch (FindDataTextFlaw(bytes)) {
+    case DataTextFlaw::kNone:
+      return false;
+    case DataTextFlaw::kNulByte:
+      messages_.ShowMessage("The data text ends at its first NUL byte");
+      return true;
+    case DataTextFlaw::kUtf16:
+      messages_.ShowMessage(
+          "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte");
+      return true;
+  }
+  return false;
+}
+
 bool MainWindow::SettleChanges() {
   if (!document_.HasChanges()) return true;
-  switch (messages_.Ask("Save changes to " + document_.DisplayName() + "?")) {
+  switch (messages_.Ask("Save changes to " + ShownFileName(document_.DisplayName()) + "?")) {
     case Answer::kYes:
       SaveDocument();
       return !document_.HasChanges();
@@ -86,24 +113,38 @@ void MainWindow::OpenFile(const std::string& path) {
 void MainWindow::SaveDocumentAs() {
   const std::optional<std::string> chosen = dialogs_.SaveFileName(document_.SavedFileName());
   if (!chosen) return;
-  if (!document_.SaveAs(*chosen, data_memo_->Text())) {
-    messages_.ShowMessage("Can't save to file");
+  if (!document_.SaveAs(*chosen, ShownText())) {
+    ReportFailedSave("Can't save to file");
     return;
   }
   ShowCurrentSubfile();
 }
 
+// Another program's changes to the file are not written over unasked.
 void MainWindow::SaveDocument() {
-  document_.Store(data_memo_->Text());
+  document_.Store(ShownText());
   if (!document_.HasFileName()) {
     SaveDocumentAs();
     return;
   }
+  if (document_.ChangedOnDisk() &&
+      messages_.Ask(ShownFileName(document_.DisplayName()) +
+                    " changed on disk since it was opened. Save over it?") != Answer::kYes) {
+    return;
+  }
   if (!document_.Save()) {
-    messages_.ShowMessage("Can't Save to file");
+    ReportFailedSave("Can't Save to file");
     return;
   }
   ShowCurrentSubfile();
+}
+
+// A save in place that could not put the old bytes back leaves them in a copy.
+void MainWindow::ReportFailedSave(std::string_view message) {
+  messages_.ShowMessage(message);
+  if (!document_.KeptCopy().empty()) {
+    messages_.ShowMessage("The old document is kept in: " + ShownFileName(document_.KeptCopy()));
+  }
 }
 
 }  // namespace kestrum

@@ -26,6 +26,7 @@ void MainWindow::CreateMotionMenuItems() {
   decimal_positions_action_ =
       AddOption(*options, QStringLiteral("Decimal positions"), "decimal_positions");
   time_trigger_action_ = AddOption(*options, QStringLiteral("Trigger Time = 0"), "time_trigger");
+  AddRecordingChoice(*options);
   // The trigger is only in the code: the plot does not depend on it.
   for (QAction* option : {best_fit_action_, decimal_positions_action_}) {
     connect(option, &QAction::triggered, this, &MainWindow::UpdatePlotHint);
@@ -44,9 +45,32 @@ QAction* MainWindow::AddOption(QMenu& menu, const QString& caption, const char* 
   return option;
 }
 
+// "Positions recorded" > "rounded", "truncated", "floored": one checked, kept
+// like the other options; named "recorded_<name>_action".
+void MainWindow::AddRecordingChoice(QMenu& options) {
+  QMenu* submenu = options.addMenu(QStringLiteral("Positions recorded"));
+  submenu->setObjectName(QStringLiteral("recorded_menu"));
+  recording_group_ = new QActionGroup(this);
+  const std::string kept = ReadChoice("recorded", RecordingName(Recording::kRounded));
+  for (const std::string_view name : kRecordingNames) {
+    QAction* choice = submenu->addAction(QString::fromLatin1(name.data(), name.size()));
+    choice->setObjectName(QStringLiteral("recorded_") + choice->text() + QStringLiteral("_action"));
+    choice->setCheckable(true);
+    choice->setChecked(name == kept);
+    recording_group_->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, name] {
+      WriteChoice("recorded", name);
+      UpdatePlotHint();
+    });
+  }
+  if (recording_group_->checkedAction() == nullptr) recording_group_->actions().front()->setChecked(true);
+}
+
 FitOptions MainWindow::ChosenFitOptions() const {
   FitOptions options;
   if (best_fit_action_->isChecked()) options.method = FitMethod::kBest;
+  options.recorded = static_cast<Recording>(
+      recording_group_->actions().indexOf(recording_group_->checkedAction()));
   if (time_trigger_action_->isChecked()) options.trigger = InitTrigger::kTimeZero;
   return options;
 }

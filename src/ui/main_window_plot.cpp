@@ -75,9 +75,11 @@ bool MainWindow::CreatePlotWindow() {
 }
 
 void MainWindow::DrawPlot(const FitPlot& plot) {
+  const FitOptions options = ChosenFitOptions();
   plot_source_ = PlotSource{subfile_numbering_,       document_.CurrentIndex(),
                             document_.Current().text, document_.Current().move_type,
-                            ChosenFitOptions().method, ChosenReading()};
+                            options.method,           options.recorded,
+                            ChosenReading()};
   memo_edited_since_plot_ = false;
   plot_window_->ShowPlot(plot);
   UpdatePlotHint();
@@ -92,9 +94,10 @@ std::string MainWindow::PlotHeading() const {
 bool MainWindow::PlotIsCurrent() const {
   if (!plot_source_ || memo_edited_since_plot_) return false;
   const PlotSource& source = *plot_source_;
+  const FitOptions options = ChosenFitOptions();
   return source.numbering == subfile_numbering_ && source.subfile == document_.CurrentIndex() &&
-         source.move == document_.Current().move_type &&
-         source.method == ChosenFitOptions().method && source.reading == ChosenReading() &&
+         source.move == document_.Current().move_type && source.method == options.method &&
+         source.recorded == options.recorded && source.reading == ChosenReading() &&
          source.text == document_.Current().text;
 }
 

@@ -276,22 +276,27 @@ class UnsavedChangesTest : public QObject {
   }
 
   // A text file's text goes where it is dropped, as pasting it would: 8-bit,
-  // CR LF, up to a NUL; a change like typing. Other files, and their names,
-  // are not data.
+  // CR LF, up to a NUL, which is told of, as a UTF-16 text is; a change like
+  // typing. Other files, and their names, are not data.
   void DropPutsATextFileInTheMemo_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("memo");
-    QTest::newRow("LF lines") << "slide.txt" << QByteArray("0\n12\n22\n") << QByteArray("1\r\n0\r\n12\r\n22\r\n");
-    QTest::newRow("CR LF, 8-bit") << "data.txt" << QByteArray("0\r\n\xE9 3") << QByteArray("1\r\n0\r\n\xE9 3");
-    QTest::newRow("up to a NUL") << "cut.txt" << QByteArray("5\r\n6\0" "7", 6) << QByteArray("1\r\n5\r\n6");
-    QTest::newRow("no extension") << "positions" << QByteArray("8\n9\n") << QByteArray("1\r\n8\r\n9\r\n");
-    QTest::newRow("a picture") << "plot.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QByteArray("1\r\n");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("LF lines") << "slide.txt" << QByteArray("0\n12\n22\n") << QByteArray("1\r\n0\r\n12\r\n22\r\n") << "";
+    QTest::newRow("CR LF, 8-bit") << "data.txt" << QByteArray("0\r\n\xE9 3") << QByteArray("1\r\n0\r\n\xE9 3") << "";
+    QTest::newRow("up to a NUL") << "cut.txt" << QByteArray("5\r\n6\0" "7", 6) << QByteArray("1\r\n5\r\n6")
+                                 << "The data text ends at its first NUL byte";
+    QTest::newRow("UTF-16") << "wide.txt" << QByteArray("\xFF\xFE" "5\0\r\0\n\0", 8) << QByteArray("1\r\n\xFF\xFE" "5")
+                            << "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte";
+    QTest::newRow("no extension") << "positions" << QByteArray("8\n9\n") << QByteArray("1\r\n8\r\n9\r\n") << "";
+    QTest::newRow("a picture") << "plot.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QByteArray("1\r\n") << "";
   }
   void DropPutsATextFileInTheMemo() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, memo);
+    QFETCH(QString, told);
     const std::string path = SaveNamed();
     DataMemo().SetText("1\r\n");
     Trigger("save_action");
@@ -299,6 +304,8 @@ class UnsavedChangesTest : public QObject {
     WriteFile(dropped, bytes.toStdString());
     Drop(dropped);
     QCOMPARE(QByteArray::fromStdString(DataMemo().Text()), memo);
+    QCOMPARE(fixture_->Messages(),
+             told.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{told.toStdString()});
     QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + path);
     Trigger("exit_action");
     const bool changed = memo != QByteArray("1\r\n");
