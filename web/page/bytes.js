@@ -19,7 +19,7 @@ export function bytesOf(byteString) {
   return bytes;
 }
 
-function byteStringOf(bytes) {
+export function byteStringOf(bytes) {
   let text = '';
   const kChunk = 0x8000;  // arguments per call stay within the engine's limit
   for (let i = 0; i < bytes.length; i += kChunk) {

@@ -4,9 +4,21 @@
 
 const byId = (id) => document.getElementById(id);
 
-function closed(dialog) {
+// Shows the box, modal; the promise gives its return value once it is
+// closed. The text box focused before then gets its selection back, where
+// the browser would put the caret at the start.
+function showModal(box) {
+  const field = document.activeElement;
+  const selection = typeof field?.selectionStart === 'number'
+    ? [field.selectionStart, field.selectionEnd, field.selectionDirection] : null;
+  box.showModal();
   return new Promise((resolve) => {
-    dialog.addEventListener('close', () => resolve(dialog.returnValue), {once: true});
+    box.addEventListener('close', () => {
+      if (selection !== null && document.activeElement === field) {
+        field.setSelectionRange(...selection);
+      }
+      resolve(box.returnValue);
+    }, {once: true});
   });
 }
 
@@ -78,9 +90,9 @@ export class Dialogs {
     byId('message-text').textContent = text;
     const ok = setButtons([['ok', 'OK']]);
     box.returnValue = 'ok';
-    box.showModal();
+    const closing = showModal(box);
     ok.focus();
-    await closed(box);
+    await closing;
   }
 
   // 'yes', 'no' or 'cancel'; Y and N answer Yes and No, Esc cancels.
@@ -92,9 +104,9 @@ export class Dialogs {
     const yes = setButtons(answers);
     answerByLetter(box, answers);
     box.returnValue = 'cancel';
-    box.showModal();
+    const closing = showModal(box);
     yes.focus();
-    return await closed(box);
+    return await closing;
   }
 
   // The name typed, and the type chosen among `types` ([value, caption]
@@ -109,9 +121,9 @@ export class Dialogs {
     select.hidden = types.length === 0;
     byId('name-type-label').hidden = types.length === 0;
     box.returnValue = 'cancel';
-    box.showModal();
+    const closing = showModal(box);
     input.select();
-    const answer = await closed(box);
+    const answer = await closing;
     return answer === 'ok' && input.value !== '' ? {name: input.value, type: select.value} : null;
   }
 
@@ -121,10 +133,10 @@ export class Dialogs {
     const window = byId(id);
     const memo = window.querySelector('textarea');
     memo.value = text;
-    window.showModal();
+    const closing = showModal(window);
     memo.focus();
     memo.setSelectionRange(0, 0);
     memo.scrollTop = 0;
-    await closed(window);
+    await closing;
   }
 }

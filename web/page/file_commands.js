@@ -17,7 +17,7 @@ export class FileCommands {
   // stop: Cancel, or a save that failed or was cancelled.
   async settleChanges() {
     if (!this.main.doc.hasChanges()) return true;
-    const answer = await this.main.dialogs.ask(`Save changes to ${this.main.documentName()}?`);
+    const answer = await this.main.dialogs.ask(`Save changes to ${this.main.shownName()}?`);
     if (answer === 'yes') {
       await this.save();
       return !this.main.doc.hasChanges();
@@ -42,7 +42,7 @@ export class FileCommands {
 
   async save() {
     const doc = this.main.doc;
-    doc.store(this.main.memoText());
+    doc.store(await this.main.shownText());
     if (!doc.hasFileName()) {
       await this.saveAs();
     } else if (!doc.save()) {
@@ -56,7 +56,7 @@ export class FileCommands {
     const chosen = await this.main.dialogs.askName('Save As', this.chosenName);
     if (chosen === null) return;
     this.chosenName = chosen.name;
-    if (!this.main.doc.saveAs(nameBytes(chosen.name), this.main.memoText())) {
+    if (!this.main.doc.saveAs(nameBytes(chosen.name), await this.main.shownText())) {
       await this.main.dialogs.showMessage("Can't save to file");
       return;
     }

@@ -1,7 +1,8 @@
 // The main window: its controls, menus and shortcuts, each command running
 // the core's document and fit through the module and showing what they give.
 
-import {cp1252ToText, memoBytes, nameOf, textOfBytes, textToCp1252} from './bytes.js';
+import {byteStringOf, cp1252ToText, memoBytes, nameOf, textOfBytes, textToCp1252}
+  from './bytes.js';
 import {Dialogs} from './dialogs.js';
 import {FileCommands} from './file_commands.js';
 import {MenuBar} from './menus.js';
@@ -34,6 +35,12 @@ export class MainWindow {
     this.status = byId('fit-status');
     this.options = new OptionsMenu(byId('options-items'));
     this.files = new FileCommands(this);
+    this.flawMessages = new Map([
+      [kestrum.DataTextFlaw.nulByte, 'The data text ends at its first NUL byte'],
+      [kestrum.DataTextFlaw.utf16,
+        'The data text is UTF-16; it is read as 8-bit text up to its first NUL byte'],
+    ]);
+    this.flawedTextTold = null;  // the last text tellFlaw spoke of
     this.commands = {
       open: () => this.files.open(),
       save: () => this.files.save(),
@@ -138,12 +145,33 @@ export class MainWindow {
   }
 
   // The bytes are text of the code page, up to the first NUL, as the memo
-  // holds it.
+  // holds it; what that loses is told.
   async insertText(file) {
-    const text = textOfBytes(new Uint8Array(await file.arrayBuffer())).replace(/\r\n?/g, '\n');
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const text = textOfBytes(bytes).replace(/\r\n?/g, '\n');
     this.memo.setRangeText(text, this.memo.selectionStart, this.memo.selectionEnd, 'end');
     this.memo.focus();
     this.doc.noteTextEdited();
+    await this.tellFlaw(byteStringOf(bytes));
+  }
+
+  // The memo's text for the document, which cuts it at a NUL: said once for
+  // each text so cut.
+  async shownText() {
+    const text = this.memoText();
+    if (text !== this.flawedTextTold) {
+      this.flawedTextTold = null;
+      if (await this.tellFlaw(text)) this.flawedTextTold = text;
+    }
+    return text;
+  }
+
+  // What a data text read as 8-bit text loses, told; false when nothing.
+  async tellFlaw(bytes) {
+    const message = this.flawMessages.get(this.kestrum.dataTextFlaw(bytes));
+    if (message === undefined) return false;
+    await this.dialogs.showMessage(message);
+    return true;
   }
 
   // Values outside the items select none.
@@ -193,6 +221,11 @@ export class MainWindow {
     return nameOf(this.doc.displayName());
   }
 
+  // As messages show it, control characters escaped.
+  shownName() {
+    return nameOf(this.kestrum.shownFileName(this.doc.displayName()));
+  }
+
   // Add New is never disabled.
   showSubfile() {
     this.memo.value = cp1252ToText(this.doc.text());
@@ -210,8 +243,8 @@ export class MainWindow {
   }
 
   // Next, Previous and Add New store the shown subfile first.
-  runStoring(command) {
-    this.doc[command](this.memoText());
+  async runStoring(command) {
+    this.doc[command](await this.shownText());
     this.showSubfile();
   }
 
@@ -230,7 +263,7 @@ export class MainWindow {
   // The state-controller text, or null after the message about too few
   // positions; the boxes, the grid and an open plot show the fit.
   async calculate() {
-    const memo = this.memoText();
+    const memo = await this.shownText();
     this.doc.store(memo);
     for (const box of this.boxes) this.setBox(box, kMoreDataNeeded);
     this.status.value = '';

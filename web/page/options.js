@@ -8,12 +8,8 @@ export const kSwitches = [
   {key: 'time_trigger', caption: 'Trigger Time = 0'},
 ];
 
-// The command line's names for `--recorded`.
-export const kRecordings = [
-  {name: 'rounded', caption: 'Rounded'},
-  {name: 'truncated', caption: 'Truncated'},
-  {name: 'floored', caption: 'Floored'},
-];
+// The command line's names for `--recorded`, which the menu shows.
+export const kRecordings = ['rounded', 'truncated', 'floored'];
 
 const kStorageKey = 'kestrum.options';
 const kRecordingKey = 'recorded';
@@ -41,7 +37,7 @@ export const writeSwitch = (key, on) => store(key, on);
 
 export function readRecording() {
   const name = stored()[kRecordingKey];
-  return kRecordings.some((recording) => recording.name === name) ? name : kRecordings[0].name;
+  return kRecordings.includes(name) ? name : kRecordings[0];
 }
 
 export const writeRecording = (name) => store(kRecordingKey, name);

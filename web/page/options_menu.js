@@ -29,8 +29,8 @@ export class OptionsMenu {
     group.setAttribute('role', 'group');
     group.setAttribute('aria-labelledby', heading.id);
     const chosen = readRecording();
-    for (const {name, caption} of kRecordings) {
-      const item = menuItem('menuitemradio', caption, name === chosen);
+    for (const name of kRecordings) {
+      const item = menuItem('menuitemradio', name, name === chosen);
       item.dataset.recorded = name;
       group.append(item);
     }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "document/adp_input.h"
+#include "files/shown_name.h"
 #include "kestrum/version.h"
+#include "scan/data_text_flaw.h"
 #include "web_document.h"
 #include "web_fit.h"
 
@@ -17,6 +19,10 @@ std::string ProgramTitle() { return std::string(kProgramTitle); }
 // A double holds it exactly: JavaScript has no 64-bit integers of its own.
 double DocumentSizeLimit() { return static_cast<double>(kAdpSizeLimit); }
 
+DataTextFlaw FlawOf(const std::string& bytes) { return FindDataTextFlaw(bytes); }
+
+std::string ShownName(const std::string& name) { return ShownFileName(name); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kestrum) {
@@ -26,6 +32,12 @@ EMSCRIPTEN_BINDINGS(kestrum) {
 
   function("programTitle", &ProgramTitle);
   function("documentSizeLimit", &DocumentSizeLimit);
+  emscripten::enum_<DataTextFlaw>("DataTextFlaw")
+      .value("none", DataTextFlaw::kNone)
+      .value("nulByte", DataTextFlaw::kNulByte)
+      .value("utf16", DataTextFlaw::kUtf16);
+  function("dataTextFlaw", &FlawOf);
+  function("shownFileName", &ShownName);
 
   value_object<FitRequest>("FitRequest")
       .field("moveType", &FitRequest::move_type)

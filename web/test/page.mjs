@@ -104,13 +104,18 @@ export class PageSession {
     return this.page.$eval('#message-text', (element) => element.textContent);
   }
 
-  // The message box's text, then its first button (or the named one).
+  // The message box's text, then its first button (or the named one). Done
+  // once the page has taken the answer: its close event comes after the box
+  // is closed.
   async answerMessage(button) {
     const text = await this.messageText();
     const selector = button === undefined ? '#message-buttons button'
                                           : `#message-buttons button[value=${button}]`;
+    const taken = this.page.$eval('#message-box', (box) => new Promise((resolve) => {
+      box.addEventListener('close', () => resolve(), {once: true});
+    }));
     await this.page.click(selector);
-    await this.page.waitForSelector('#message-box:not([open])');
+    await taken;
     return text;
   }
 

@@ -209,13 +209,26 @@ test('a text file dropped on the data box puts its text at the cursor', async ()
   await page.$eval('#data-memo', (memo) => memo.setSelectionRange(2, 2));
   // Windows-1252 text up to its first NUL.
   await drop('#data-memo', 'more.txt', 'text/plain', '10\r\n20 \xe9\r\n\x00after the NUL');
-  await page.waitForFunction(() => document.querySelector('#data-memo').value !== '1\n2');
+  assert.equal(await session.answerMessage(), 'The data text ends at its first NUL byte');
   assert.equal(await session.value('#data-memo'), '1\n10\n20 é\n2');
+  await drop('#data-memo', 'wide.txt', 'text/plain', '\xff\xfe1\x00');
+  assert.equal(await session.answerMessage(),
+               'The data text is UTF-16; it is read as 8-bit text up to its first NUL byte');
   // Pictures, and text dropped elsewhere, are not data.
   await drop('#data-memo', 'plot.png', 'image/png', '\x89PNG');
   await drop('#step-grid', 'more.txt', 'text/plain', '30');
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-  assert.equal(await session.value('#data-memo'), '1\n10\n20 é\n2');
+  assert.equal(await session.value('#data-memo'), '1\n10\n20 é\n\xff\xfe12');
+
+  // A NUL typed or pasted into the box is told once, when the text is stored.
+  await session.typeData('7\n8');
+  await chooseMove(2);
+  await page.$eval('#data-memo', (memo) => { memo.value += '\0 9'; });
+  await page.click('#calculate-button');
+  assert.equal(await session.answerMessage(), 'The data text ends at its first NUL byte');
+  assert.deepEqual(await session.boxes(), ['1', '1', '0']);
+  await page.click('#calculate-button');
+  assert.equal(await page.$('#message-box[open]'), null);
 });
 
 test('a damaged or foreign file is refused with the program\'s message', async () => {
@@ -343,13 +356,13 @@ test('the options change the fit and the code, and stay across a reload', async 
   await session.screenshot('options_menu');
   await page.click('[data-option=best_fit]');
   await session.menu('options', 'Trigger Time = 0');
-  await session.menu('options', 'Truncated');
+  await session.menu('options', 'truncated');
   await session.reload();
   const checked = await page.$$eval('[aria-checked]', (items) =>
     items.map((item) => [item.textContent, item.getAttribute('aria-checked')]));
   assert.deepEqual(checked, [['Best fit', 'true'], ['Decimal positions', 'false'],
-    ['Trigger Time = 0', 'true'], ['Rounded', 'false'], ['Truncated', 'true'],
-    ['Floored', 'false']]);
+    ['Trigger Time = 0', 'true'], ['rounded', 'false'], ['truncated', 'true'],
+    ['floored', 'false']]);
 
   await session.typeData(kFrictioned);
   await session.press('F10');
@@ -374,9 +387,8 @@ test('with Best fit the page says how many steps it reproduces, as kestrum-cli d
   await chooseMove(2);
   await session.press('F11');
   await page.waitForSelector('#plot-window[open] svg');
-  for (const [item, recorded] of [['Rounded', 'rounded'], ['Truncated', 'truncated'],
-    ['Floored', 'floored']]) {
-    await session.menu('options', item);
+  for (const recorded of ['rounded', 'truncated', 'floored']) {
+    await session.menu('options', recorded);
     await page.click('#calculate-button');
     const options = ['--move', 'constant', '--method', 'best', '--recorded', recorded];
     const table = await cliTable(kWalk, options);
@@ -400,7 +412,7 @@ test('Choose move type with Best fit picks the simplest move that reproduces eve
      'and the document keeps it', async () => {
   await session.fresh();
   await session.menu('options', 'Best fit');
-  await session.menu('options', 'Truncated');
+  await session.menu('options', 'truncated');
   await session.typeData(kWalk);
   assert.equal(await checkedMove(), '0');
   await session.press('F12');
