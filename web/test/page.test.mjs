@@ -353,7 +353,6 @@ test('Choose move type selects the move that replays closest, then calculates', 
 test('the options change the fit and the code, and stay across a reload', async () => {
   const page = await session.fresh();
   await page.click('#options-menu');
-  await session.screenshot('options_menu');
   await page.click('[data-option=best_fit]');
   await session.menu('options', 'Trigger Time = 0');
   await session.menu('options', 'truncated');
@@ -363,6 +362,9 @@ test('the options change the fit and the code, and stay across a reload', async 
   assert.deepEqual(checked, [['Best fit', 'true'], ['Decimal positions', 'false'],
     ['Trigger Time = 0', 'true'], ['rounded', 'false'], ['truncated', 'true'],
     ['floored', 'false']]);
+  await page.click('#options-menu');
+  await session.screenshot('options_menu');
+  await session.press('Escape');
 
   await session.typeData(kFrictioned);
   await session.press('F10');
@@ -491,6 +493,7 @@ test('boxes use the locale\'s decimal separator, the code always "."', async () 
   const decimals = await cliTable('1.5\n2.25\n2.875\n', ['--move', 'constant', '--decimals']);
   assert.equal((await session.boxes())[0], decimals.velocity.replace('.', ','));
   assert.deepEqual((await session.cells()).map((row) => row[0]), ['1,5', '2,25', '2,875']);
+  await session.screenshot('locale_de');
 });
 
 test('Help shows the readme and About its message', async () => {
