@@ -40,11 +40,28 @@ void BM_CalculateIntoNewGrid(benchmark::State& state) {
   }
 }
 
-// Again after a full result: every data row is emptied first.
+// Again over the same full result: each cell is set once, to what it holds.
 void BM_CalculateOverFullGrid(benchmark::State& state) {
   Fixture().Find<Memo>("data_memo").SetText(ThrowText(kLineCount));
   Calculate(state);
   for (auto _ : state) Calculate(state);
+}
+
+// Over another full result, so that every cell changes: the same throw one
+// pixel further on, and back.
+void BM_CalculateOverOtherFullGrid(benchmark::State& state) {
+  const std::string texts[] = {ThrowText(kLineCount), ThrowText(kLineCount, 1)};
+  Memo& memo = Fixture().Find<Memo>("data_memo");
+  memo.SetText(texts[1]);
+  Calculate(state);
+  int shown = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown = 1 - shown;
+    memo.SetText(texts[shown]);
+    state.ResumeTiming();
+    Calculate(state);
+  }
 }
 
 // The same with the best fit's search on top of the classic fit; checked
@@ -59,10 +76,12 @@ void BM_CalculateBestFit(benchmark::State& state) {
 
 BENCHMARK(BM_CalculateIntoNewGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateOverFullGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateOverOtherFullGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateBestFit)->Unit(benchmark::kMillisecond);
 
 void Report(const RatioReporter& reporter, WindowFixture& fixture) {
-  for (const char* name : {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid"}) {
+  for (const char* name :
+       {"BM_CalculateIntoNewGrid", "BM_CalculateOverFullGrid", "BM_CalculateOverOtherFullGrid"}) {
     if (reporter.Has(name)) {
       std::cout << name << ": " << reporter.Time(name) << " ms (goal: under 20 ms)\n";
     }

@@ -7,7 +7,6 @@
 
 #include <iostream>
 
-#include "ui/plot/plot_window.h"
 #include "window_bench.h"
 
 namespace kestrum {
@@ -27,7 +26,7 @@ void Calculate(benchmark::State& state) {
 void ShowPlot(bool shown) {
   Fixture().Find<Memo>("data_memo").SetText(ThrowText(kLineCount));
   Fixture().Find<QAction>("plot_action").trigger();
-  Fixture().Find<PlotWindow>("plot_window").setVisible(shown);
+  Fixture().Find<QWidget>("plot_window").setVisible(shown);
   QCoreApplication::processEvents();
 }
 
@@ -39,7 +38,7 @@ void BM_CalculateWithPlotClosed(benchmark::State& state) {
 void BM_CalculateWithPlotShown(benchmark::State& state) {
   ShowPlot(true);
   for (auto _ : state) Calculate(state);
-  if (!Fixture().Find<PlotWindow>("plot_window").isVisible()) {
+  if (!Fixture().Find<QWidget>("plot_window").isVisible()) {
     state.SkipWithError("the plot window is not shown");
   }
 }

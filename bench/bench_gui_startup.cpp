@@ -1,16 +1,25 @@
 // Start-up to the shown main window as a whole process: the desktop program's
 // own start-up against a bare QMainWindow program built the same way, both
-// spawned from a folder that holds the ini file. Goal: within 1.5 x.
+// spawned from a folder that holds the ini file. Offscreen unless a platform
+// is chosen; the goal, within 1.3 x, is for a real X server with a window
+// manager:
+//   QT_QPA_PLATFORM=xcb bash tests/ui/under_window_manager.sh build/bench/bench_gui_startup
+// On a busy machine the alternating runs give the steadier ratio: the median
+// of the ratios of runs made one right after the other.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ratio_reporter.h"
 
@@ -68,12 +77,53 @@ void BM_StartUp(benchmark::State& state, const char* program) {
   }
 }
 
+// The wall time of one run to the shown window, in milliseconds.
+std::optional<double> TimedRun(const char* program) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!RunToShownWindow(program)) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::vector<double> pair_ratios;
+
+// Each iteration runs both programs, one after the other.
+void BM_StartUpAlternating(benchmark::State& state) {
+  EnterIniFolder();
+  if (!RunToShownWindow(KESTRUM_STARTUP_PROGRAM) || !RunToShownWindow(BARE_WINDOW_PROGRAM)) {
+    state.SkipWithError("no main window shown");
+    return;
+  }
+  std::vector<double> kestrum_times;
+  std::vector<double> bare_times;
+  for (auto _ : state) {
+    const std::optional<double> kestrum = TimedRun(KESTRUM_STARTUP_PROGRAM);
+    const std::optional<double> bare = TimedRun(BARE_WINDOW_PROGRAM);
+    if (!kestrum || !bare) {
+      state.SkipWithError("no main window shown");
+      break;
+    }
+    kestrum_times.push_back(*kestrum);
+    bare_times.push_back(*bare);
+    pair_ratios.push_back(*kestrum / *bare);
+  }
+  state.counters["kestrum_ms"] = Median(kestrum_times);
+  state.counters["bare_ms"] = Median(bare_times);
+  state.counters["ratio"] = Median(pair_ratios);
+}
+
 BENCHMARK_CAPTURE(BM_StartUp, Kestrum, KESTRUM_STARTUP_PROGRAM)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_StartUp, BareWindow, BARE_WINDOW_PROGRAM)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_StartUpAlternating)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 // With repetitions the medians, otherwise the single runs.
 void PrintStartUpRatio(const RatioReporter& reporter) {
@@ -85,6 +135,10 @@ void PrintStartUpRatio(const RatioReporter& reporter) {
   } else {
     reporter.PrintRatio("start-up", kestrum, bare);
   }
+  if (!pair_ratios.empty()) {
+    std::cout << "start-up, alternating runs (median of " << pair_ratios.size()
+              << " pairs): " << Median(pair_ratios) << " x\n";
+  }
 }
 
 }  // namespace
@@ -92,7 +146,7 @@ void PrintStartUpRatio(const RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
   return kestrum::RunBenchmarks(argc, argv, [](const kestrum::RatioReporter& reporter) {
-    std::cout << "Ratio (goal: within 1.5 x the bare window)\n";
+    std::cout << "Ratio (goal under X with a window manager: within 1.3 x the bare window)\n";
     kestrum::PrintStartUpRatio(reporter);
   });
 }

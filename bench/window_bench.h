@@ -22,10 +22,11 @@
 
 namespace kestrum {
 
-// A slowing throw as a maker would paste it: CR LF lines.
-inline std::string ThrowText(int lines) {
+// A slowing throw as a maker would paste it: CR LF lines, starting `offset`
+// pixels on.
+inline std::string ThrowText(int lines, int offset = 0) {
   std::string text;
-  double pos = -300;
+  double pos = -300 + offset;
   double vel = 40;
   for (int i = 0; i < lines; ++i) {
     text += std::to_string(std::lround(pos)) + "\r\n";

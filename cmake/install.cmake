@@ -1,11 +1,13 @@
-# What `cmake --install` puts in place: the programs, their run-time files,
-# the desktop entry, the MIME type for documents, the icon, the manual pages,
-# the bash completion, and the package's copyright, changelog and lintian
-# override.
+# What `cmake --install` puts in place: the programs, the plot window's
+# library, their run-time files, the desktop entry, the MIME type for
+# documents, the icon, the manual pages, the bash completion, and the
+# package's copyright, changelog and lintian override.
 
 install(TARGETS kestrum-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET kestrum)
   install(TARGETS kestrum RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Loaded by the window program on the first Plot, from where it was built for.
+  install(TARGETS kestrum_plot_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kestrum)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/kestrum.ini ${CMAKE_SOURCE_DIR}/readme.txt
         DESTINATION ${KESTRUM_DATA_SUBDIR})

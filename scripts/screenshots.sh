@@ -16,5 +16,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/tests/ui/ui_screenshots" "$out"
 bash "$root/tests/ui/under_window_manager.sh" bash "$root/tests/ui/window_manager_test.sh" \
   "$root/build/src/app/kestrum" "$out/after_open.png"
-echo "saved main.png, code.png, readme.png, question.png, plot_classic.png, plot_best.png," \
-  "actions_menu.png, options_menu.png and after_open.png in $out"
+echo "saved main.png, code.png, readme.png, question.png, plot_good.png, plot_bad.png," \
+  "plot_long.png, plot_short.png, plot_stale.png, plot_beside.png, actions_menu.png," \
+  "options_menu.png and after_open.png in $out"

@@ -2,10 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "kestrum/version.h"
 
@@ -69,8 +70,11 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
     result.output = "kestrum " + std::string(kVersion) + "\n";
     result.exit_status = 0;
   } else if (!files.isEmpty()) {
-    // Absolute as the open dialog gives it: the caption shows the whole path.
-    result.document = std::filesystem::absolute(QFile::encodeName(files.front()).toStdString());
+    // Absolute and clean as the open dialog gives it: the caption shows the
+    // whole path. Cleaned by its text, so links keep the names given.
+    result.document =
+        QFile::encodeName(QDir::cleanPath(QFileInfo(files.front()).absoluteFilePath()))
+            .toStdString();
   }
   return result;
 }

@@ -16,7 +16,8 @@ struct WindowCommandLine {
   std::optional<int> exit_status;
   std::string output;  // for standard output
   std::string error;   // for standard error
-  // Opened after start-up; absolute, in the file system's encoding.
+  // Opened after start-up; absolute and clean ("/a/./b/../c" is "/a/c"), in
+  // the file system's encoding.
   std::optional<std::string> document;
 };
 

@@ -123,6 +123,8 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App app("Fits velocity, acceleration and friction to recorded positions", "kestrum-cli");
   app.set_version_flag("--version", "kestrum-cli " + std::string(kVersion));
   app.require_subcommand(1);
+  // CLI11 would take "/name" for an option on Windows, where it is a path too.
+  app.allow_windows_style_options(false);
   FitArgs fit_args;
   ListArgs list_args;
   CatArgs cat_args;

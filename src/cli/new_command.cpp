@@ -7,6 +7,7 @@
 #include "document/adp_codec.h"
 #include "document/adp_input.h"
 #include "files/safe_file.h"
+#include "files/utf8_path.h"
 
 namespace kestrum::cli {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // before the texts are read, and again, in one step, when the file is named.
 bool Exists(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return std::filesystem::exists(std::filesystem::symlink_status(Utf8Path(path), error));
 }
 
 // As the window stores its memo: lines separated by CR LF.

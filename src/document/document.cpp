@@ -60,19 +60,34 @@ void Document::Delete() {
   changed_ = true;
 }
 
+bool Document::ChangedOnDisk() const {
+  if (!HasFileName() || !stamp_) return false;
+  const std::optional<FileStamp> now = StampOf(saved_name_);
+  return now && *now != *stamp_;
+}
+
 bool Document::Open(const std::string& path) {
-  std::optional<std::vector<Subfile>> subfiles;
+  std::vector<Subfile> subfiles;
+  FileStamp stamp;
   try {
-    subfiles = ReadAdpFile(path);
+    if (ReadAdpFile(path, subfiles, stamp) != InputStatus::kRead) return false;
   } catch (const std::bad_alloc&) {
     // A file too big for memory is refused like any other; the document is untouched.
     return false;
   }
-  if (!subfiles) return false;
-  subfiles_ = std::move(*subfiles);
+  subfiles_ = std::move(subfiles);
   current_ = 0;
   Name(path);
+  stamp_ = stamp;
   return true;
+}
+
+bool Document::Write(SafeFile& file, const WriteStep& write) {
+  if (EncodedAdpSize(subfiles_) > kAdpSizeLimit) return false;
+  const bool written = file.Commit(EncodeAdp(subfiles_), write);
+  kept_copy_ = file.KeptCopy();
+  if (written) stamp_ = file.SavedStamp();
+  return written;
 }
 
 bool Document::SaveAs(const std::string& chosen, std::string shown_text,
@@ -82,14 +97,14 @@ bool Document::SaveAs(const std::string& chosen, std::string shown_text,
   // The shown text is stored only once the file can be made.
   if (!file.Create()) return false;
   Store(std::move(shown_text));
-  if (!file.Commit(EncodeAdp(subfiles_), write)) return false;
+  if (!Write(file, write)) return false;
   Name(path);
   return true;
 }
 
 bool Document::Save(const WriteStep& write) {
   SafeFile file(saved_name_);
-  if (!file.Create() || !file.Commit(EncodeAdp(subfiles_), write)) return false;
+  if (!file.Create() || !Write(file, write)) return false;
   changed_ = false;
   return true;
 }

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/subfile.h"
+#include "files/file_stamp.h"
 #include "files/safe_file.h"
 #include "motion/move_type.h"
 
@@ -39,6 +41,13 @@ class Document {
   // A text edited, a move type chosen, a subfile added or deleted since the
   // document was opened or saved.
   bool HasChanges() const { return changed_; }
+  // Whether the file it was opened from or saved to now holds something
+  // else: rewritten, replaced or grown by another program since. A file that
+  // is gone counts as unchanged, since saving over it loses nothing.
+  bool ChangedOnDisk() const;
+  // The copy of the old bytes a failed save in place left behind, where they
+  // are kept; empty after every other save.
+  const std::string& KeptCopy() const { return kept_copy_; }
 
   // The shown text into the current subfile, up to its first NUL: text,
   // length, and index = the current number.
@@ -58,7 +67,8 @@ class Document {
   void Delete();
 
   // Open, after the dialog: false ("Can't open file") leaves the document as
-  // it was. The shown text is not stored first.
+  // it was, also for a file above the size a document may have. The shown
+  // text is not stored first.
   bool Open(const std::string& path);
   // Save As, after the dialog: stores the shown text once the file can be
   // made. False ("Can't save to file") leaves the old file and the names as
@@ -67,16 +77,20 @@ class Document {
               const WriteStep& write = WriteAllBytes);
   // Save to the saved name, once the shown text is stored and a name is
   // known: false ("Can't Save to file") leaves the old file as it was.
+  // Neither save writes a document too large to be opened again.
   bool Save(const WriteStep& write = WriteAllBytes);
 
  private:
   void Name(const std::string& path);
+  bool Write(SafeFile& file, const WriteStep& write);
 
   std::vector<Subfile> subfiles_;
   int32_t current_ = 0;
   std::string saved_name_;
   std::string display_name_ = "New File";
   bool changed_ = false;
+  std::optional<FileStamp> stamp_;  // of the file as last opened or saved
+  std::string kept_copy_;
 };
 
 }  // namespace kestrum

@@ -102,15 +102,4 @@ std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOpti
   return closest->move.Type();
 }
 
-std::string FitTitle(const FitResult& result, char separator) {
-  std::string title = MoveTypeName(result.move);
-  title.append(" move, ").append(FitMethodName(result.method)).append(" fit, deviation ");
-  title.append(FormatReal(result.deviation, separator));
-  if (result.method == FitMethod::kBest) {
-    title.append(", reproduces ").append(std::to_string(result.steps_reproduced));
-    title.append(" of ").append(std::to_string(result.steps)).append(" steps");
-  }
-  return title;
-}
-
 }  // namespace kestrum

@@ -54,9 +54,4 @@ std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
 // The move type FitAndDescribeClosestMove picks.
 std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options = {});
 
-// "<move> move, <method> fit, deviation <d>", the deviation in the general
-// real format with the given separator, and for a best fit ", reproduces N of
-// M steps": how a plot of the fit is titled.
-std::string FitTitle(const FitResult& result, char separator);
-
 }  // namespace kestrum

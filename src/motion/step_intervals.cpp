@@ -1,7 +1,8 @@
 // An interval's ends are decimals, which floats rarely hit: each end is kept
 // as an integer M over 2 * 10^d, and a float c is compared with it through
 // c * 2 * 10^d. That product has the 24 bits of c and those of 5^d: double
-// holds it exactly for d <= 12, long double for d <= 17.
+// holds it exactly for d <= 12, extended precision for d <= 17. Extended, not
+// long double, rounds the larger ends alike on every platform.
 #include "motion/step_intervals.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "motion/float_steps.h"
+#include "numeric/extended.h"
 
 namespace kestrum {
 namespace {
@@ -117,7 +119,7 @@ StepInterval IntervalOf(double position, int places, Recording recording) {
   if (places <= kMaxDoublePlaces && std::fabs(units) < kMaxDoubleInteger / 4) {
     return IntervalOf(units, static_cast<double>(units_per_pixel), recording);
   }
-  return IntervalOf(static_cast<long double>(units), static_cast<long double>(units_per_pixel),
+  return IntervalOf(static_cast<Extended>(units), static_cast<Extended>(units_per_pixel),
                     recording);
 }
 

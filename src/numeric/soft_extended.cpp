@@ -156,10 +156,9 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
   if (a_negative != IsNegative(b)) {
     return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
-  const auto magnitude = [](SoftExtended x) {
-    return std::pair(BiasedExponent(x), x.significand());
-  };
-  const std::strong_ordering order = magnitude(a) <=> magnitude(b);
+  const std::strong_ordering order = BiasedExponent(a) != BiasedExponent(b)
+                                         ? BiasedExponent(a) <=> BiasedExponent(b)
+                                         : a.significand() <=> b.significand();
   return a_negative ? 0 <=> order : order;
 }
 

@@ -2,10 +2,19 @@
 
 #include <QWidget>
 
+#include "platform/start_up_style.h"
+#include "platform/window_font.h"
+
 namespace kestrum {
 
 Application::Application(int& argc, char** argv, MessageBox& errors)
-    : QApplication(argc, argv), errors_(errors) {}
+    : QApplication(argc, argv), errors_(errors) {
+  FontConfigurationLoad::Wait();
+  setStyle(new StartUpStyle);
+  // Every window's font, also where Qt lays out text before a widget takes
+  // its parent's: a second face would be loaded at start-up for that alone.
+  setFont(WindowFont());
+}
 
 Application& Application::Instance() {
   return *static_cast<Application*>(QCoreApplication::instance());

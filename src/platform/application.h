@@ -7,11 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/font_configuration_load.h"
 #include "platform/message_box.h"
 
 namespace kestrum {
 
-class Application : public QApplication {
+// The font configuration loads on a thread of its own while the QApplication
+// base connects to the display: a base listed first is made first.
+class Application : private FontConfigurationLoad, public QApplication {
  public:
   // Exceptions that reach the event loop are shown through errors.
   Application(int& argc, char** argv, MessageBox& errors);
@@ -25,6 +28,9 @@ class Application : public QApplication {
   // when only the working directory is searched.
   const std::string& DataFolder() const { return data_folder_; }
   void SetDataFolder(std::string folder) { data_folder_ = std::move(folder); }
+  // The plot window's library, loaded on the first Plot.
+  const std::string& PlotLibrary() const { return plot_library_; }
+  void SetPlotLibrary(std::string path) { plot_library_ = std::move(path); }
 
   // Ends the program: Run then shows nothing, or its loop ends.
   void Terminate();
@@ -44,6 +50,7 @@ class Application : public QApplication {
   MessageBox& errors_;
   std::string title_;
   std::string data_folder_;
+  std::string plot_library_;
   bool terminated_ = false;
 };
 

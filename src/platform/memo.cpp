@@ -1,6 +1,12 @@
 #include "platform/memo.h"
 
+#include <QFile>
+#include <QMimeData>
+#include <QMimeDatabase>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
 
 #include "platform/cp1252.h"
 
@@ -70,6 +76,22 @@ QString GroupLines(const QString& text) {
   return grouped;
 }
 
+bool HoldsLocalFiles(const QMimeData* source) {
+  const QList<QUrl> urls = source->urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+// One local file of a text type; a document (.adp) is not one.
+std::optional<QString> DroppedTextFile(const QMimeData* source) {
+  const QList<QUrl> urls = source->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (!QMimeDatabase().mimeTypeForFile(path).inherits(QStringLiteral("text/plain"))) {
+    return std::nullopt;
+  }
+  return path;
+}
+
 }  // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -85,6 +107,29 @@ std::string Memo::Text() const {
   text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
   text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
   return QStringToCp1252(text);
+}
+
+// Files of other types, and their names, are not data.
+bool Memo::canInsertFromMimeData(const QMimeData* source) const {
+  if (HoldsLocalFiles(source)) return DroppedTextFile(source).has_value();
+  return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// The cursor already stands where the file was dropped. The bytes are text of
+// the code page, up to the first NUL, as the memo holds it.
+void Memo::insertFromMimeData(const QMimeData* source) {
+  if (!HoldsLocalFiles(source)) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  const std::optional<QString> path = DroppedTextFile(source);
+  if (!path) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  insertPlainText(Cp1252ToQString(text.substr(0, text.find('\0'))));
+  emit TextFileDropped(std::string(text));
 }
 
 void Memo::SetText(std::string_view bytes) {

@@ -1,8 +1,11 @@
 // A multi-line edit whose text is 8-bit Windows-1252 with CR LF line breaks.
+// A text file dropped on it puts its text where it is dropped, as pasting
+// that text would.
 #pragma once
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,16 @@ class Memo : public QPlainTextEdit {
   // start a new line.
   void SetText(std::string_view bytes);
 
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
  signals:
   // The user changed the text; SetText emits nothing.
   void Edited();
+  // A text file was dropped on it; its bytes, of which the text up to the
+  // first NUL went in.
+  void TextFileDropped(const std::string& bytes);
 
  private:
   bool setting_text_ = false;

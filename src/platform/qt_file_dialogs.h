@@ -9,20 +9,22 @@ namespace kestrum {
 
 // Qt's own dialogs. Each use makes a new dialog and destroys it after: a
 // hidden dialog kept for the next use leaves its completer's list mapped over
-// the main window. Each dialog opens in the folder and with the name last
-// chosen in the one before it.
+// the main window.
 class QtFileDialogs : public FileDialogs {
  public:
-  std::optional<std::string> OpenFileName() override;
-  std::optional<std::string> SaveFileName() override;
-  // A new dialog each time (qt_image_file_dialog.cpp).
-  std::optional<std::string> SaveImageFileName() override;
+  std::optional<std::string> OpenFileName(const std::string& document_path) override;
+  std::optional<std::string> SaveFileName(const std::string& document_path) override;
+  // "Save image", made in qt_image_file_dialog.cpp.
+  std::optional<std::string> SaveImageFileName(const std::string& document_path,
+                                               const std::string& name) override;
 
  private:
-  static std::optional<std::string> Run(QString& last_chosen, QFileDialog::AcceptMode mode);
+  // Where a dialog starts, by the rule of FileDialogs.
+  QString StartFolder(const std::string& document_path) const;
+  // The chosen path, which also becomes the last folder chosen.
+  std::optional<std::string> Run(QFileDialog& dialog);
 
-  QString last_opened_;
-  QString last_saved_;
+  QString last_folder_;
 };
 
 }  // namespace kestrum

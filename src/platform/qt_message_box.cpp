@@ -49,8 +49,10 @@ void QtMessageBox::ShowError(std::string_view text) { Show(text, QMessageBox::Cr
 Answer QtMessageBox::Ask(std::string_view question) {
   QMessageBox box;
   SetUp(box, question, QMessageBox::NoIcon);
-  QPushButton* yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+  // Access letters as Qt's standard buttons have them: Alt+Y and Alt+N, or Y
+  // and N alone, which the box takes for its buttons' letters.
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
   QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(cancel);

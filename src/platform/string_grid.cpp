@@ -24,6 +24,18 @@ class GridCell : public QTableWidgetItem {
   }
 };
 
+// Sections of the default sizes, whatever their texts: Qt would measure the
+// texts in a bold face of the font, a face of its own to load at start-up.
+class FixedHeader : public QHeaderView {
+ public:
+  FixedHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+
+ protected:
+  QSize sectionSizeFromContents(int) const override {
+    return {kDefaultColumnWidth, kDefaultRowHeight};
+  }
+};
+
 void SetUpHeader(QHeaderView& header, int section_size) {
   header.setMinimumSectionSize(0);
   header.setDefaultSectionSize(section_size);
@@ -35,8 +47,12 @@ void SetUpHeader(QHeaderView& header, int section_size) {
 
 }  // namespace
 
-StringGrid::StringGrid(int column_count, int row_count, QWidget* parent)
-    : QTableWidget(row_count - 1, column_count, parent) {
+// The headers are in place before there are rows and columns to size.
+StringGrid::StringGrid(int column_count, int row_count, QWidget* parent) : QTableWidget(parent) {
+  setHorizontalHeader(new FixedHeader(Qt::Horizontal, this));
+  setVerticalHeader(new FixedHeader(Qt::Vertical, this));
+  setColumnCount(column_count);
+  setRowCount(row_count - 1);
   // Row 0 is the horizontal header; there is no fixed column.
   verticalHeader()->hide();
   SetUpHeader(*verticalHeader(), kDefaultRowHeight);

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/document.h"
 #include "motion/fit_options.h"
+#include "motion/fit_plot.h"
 #include "motion/motion_fit.h"
+#include "motion/move_type.h"
 #include "scan/positions.h"
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
@@ -61,8 +66,13 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   // The automatic choice of the move type, then Calculate.
   void ChooseMoveType();
-  // Shows the plot window, then Calculate: the plot follows every Calculate.
+  // Shows the plot window, then Calculate, which says in the plot rather than
+  // in a message box when there are too few positions. The plot follows
+  // every Calculate, names the subfile it was drawn from, and says so while
+  // the shown subfile, its data or the options differ from what it shows.
   void ShowPlot();
+  // Asks for a file name and writes the plot there in the format it asks for.
+  void SavePlotImage();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -78,19 +88,56 @@ class MainWindow : public QMainWindow {
   void SetTabOrder();
   void CreateMotionMenuItems();
   QAction* AddOption(QMenu& menu, const QString& caption, const char* key);
+  // The submenu of the three ways the positions may have been written down.
+  void AddRecordingChoice(QMenu& options);
   void SetGridHeaders();
+  // Changes typed, pasted or dropped into the memo.
+  void NoteMemoEdited();
   // The document's shown subfile, its place in the document and its name.
   void ShowCurrentSubfile();
   FitOptions ChosenFitOptions() const;
   PositionReading ChosenReading() const;
-  // The rest of Calculate once the positions are read.
-  std::optional<std::string> ShowFit(const Positions& positions, const FitOptions& options);
+  // The memo's positions as the options read them; with decimals, the
+  // locale's separator stands for "." inside a number.
+  Positions ReadShownPositions(const std::string& text) const;
+  std::string AxisLetter() const;
+
+  enum class ShortData { kMessage, kPlotOnly };
+  // Calculate, telling too few positions in the message box or only in the plot.
+  std::optional<std::string> CalculateReporting(ShortData report);
   void FillGrid(const Positions& positions, const StepSeries& steps);
   // Runs only on the user's choice, never when a subfile is shown.
   void StoreChosenMoveType();
   // With changes, asks "Save changes to NAME?"; false when the command is to
   // stop: Cancel, or a save that failed or was cancelled.
   bool SettleChanges();
+  // The memo's text as the document is to store it, after telling of what
+  // storing it will cut (once for each such text).
+  std::string ShownText();
+  // Shows what is wrong with the bytes of a data text; false when nothing is.
+  bool TellFlaw(std::string_view bytes);
+  void ReportFailedSave(std::string_view message);
+
+  // What the plot was drawn from.
+  struct PlotSource {
+    int numbering;
+    int32_t subfile;
+    std::string text;
+    StoredMoveType move;
+    FitMethod method;
+    Recording recorded;
+    PositionReading reading;
+  };
+  bool PlotShown() const;
+  // From the plot library, placed beside this window and taking its
+  // shortcuts; false, after a message, when the library cannot be loaded.
+  bool CreatePlotWindow();
+  // The plot of the shown subfile as the last Calculate made it.
+  void DrawPlot(const FitPlot& plot);
+  std::string PlotHeading() const;
+  bool PlotIsCurrent() const;
+  // The hint and the window's title, after anything the plot depends on.
+  void UpdatePlotHint();
 
   RadioGroup* move_type_group_ = nullptr;
   RadioGroup* axis_group_ = nullptr;
@@ -108,7 +155,12 @@ class MainWindow : public QMainWindow {
   QAction* best_fit_action_ = nullptr;
   QAction* decimal_positions_action_ = nullptr;
   QAction* time_trigger_action_ = nullptr;
-  PlotWindow* plot_window_ = nullptr;  // made by the first Plot
+  QActionGroup* recording_group_ = nullptr;  // one action per Recording, in its order
+  PlotWindow* plot_window_ = nullptr;  // made by the first Plot, owned by this window
+  std::optional<PlotSource> plot_source_;
+  bool memo_edited_since_plot_ = false;
+  // Changes when a subfile's number may name another subfile: Open, Delete.
+  int subfile_numbering_ = 0;
 
   MessageBox& messages_;
   FileDialogs& dialogs_;
@@ -116,6 +168,7 @@ class MainWindow : public QMainWindow {
   TextWindow* readme_window_ = nullptr;
 
   Document document_;
+  std::string flawed_text_told_;  // the last text TellFlaw spoke of
 };
 
 }  // namespace kestrum

@@ -5,8 +5,8 @@
 #include "platform/decimal_separator.h"
 #include "scan/read_positions.h"
 #include "text/real_format.h"
+#include "ui/decimal_text.h"
 #include "ui/main_window.h"
-#include "ui/plot/plot_window.h"
 #include "ui/text_window.h"
 
 namespace kestrum {
@@ -18,46 +18,52 @@ std::string CellText(float value, char separator) { return FormatReal(value, sep
 
 }  // namespace
 
-std::optional<std::string> MainWindow::Calculate() {
-  const std::string text = data_memo_->Text();
+std::optional<std::string> MainWindow::Calculate() { return CalculateReporting(ShortData::kMessage); }
+
+Positions MainWindow::ReadShownPositions(const std::string& text) const {
+  const PositionReading reading = ChosenReading();
+  if (reading == PositionReading::kWholePixels) return ReadPositions(text, reading);
+  return ReadPositions(WithDecimalPoints(text, DecimalSeparator()), reading);
+}
+
+std::string MainWindow::AxisLetter() const { return axis_group_->ItemIndex() == 1 ? "Y" : "X"; }
+
+std::optional<std::string> MainWindow::CalculateReporting(ShortData report) {
+  const std::string text = ShownText();
   document_.Store(text);
   for (ReadOnlyEdit* box : {velocity_box_, accel_box_, friction_box_}) {
     box->SetText("more data needed");
   }
-  return ShowFit(ReadPositions(text, ChosenReading()), ChosenFitOptions());
-}
-
-std::optional<std::string> MainWindow::ShowFit(const Positions& positions,
-                                               const FitOptions& options) {
-  const bool plot_shown = plot_window_ != nullptr && plot_window_->isVisible();
-  const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
+  const Positions positions = ReadShownPositions(text);
+  const StoredMoveType move = document_.Current().move_type;
   const char separator = DecimalSeparator();
   const std::optional<FitResult> result =
-      FitAndDescribe(positions, document_.Current().move_type, axis, separator, options);
+      FitAndDescribe(positions, move, AxisLetter(), separator, ChosenFitOptions());
   if (!result) {
-    if (plot_shown) plot_window_->ShowNoResult();
-    messages_.ShowMessage("more data needed for this kind of move");
+    if (PlotShown()) DrawPlot(PlotOfTooFewPositions(positions, move, separator, PlotHeading()));
+    if (report == ShortData::kMessage) messages_.ShowMessage("more data needed for this kind of move");
     return std::nullopt;
   }
   velocity_box_->SetText(result->shown.velocity);
   accel_box_->SetText(result->shown.accel);
   friction_box_->SetText(result->shown.friction);
   FillGrid(positions, result->classic.steps);
-  if (plot_shown) plot_window_->ShowMotion(PlotOfFit(positions, *result, separator));
+  if (PlotShown()) {
+    DrawPlot(PlotOfFit(positions, *result, separator, PlotHeading(), DeviationText::kPixels));
+  }
   return result->code;
 }
 
-// Empties every data row before resizing, so nothing of a longer earlier
-// result remains.
+// Every cell of the data rows is set once, to its value or empty, so nothing
+// of a longer earlier result remains; rows past the new ones go first.
 void MainWindow::FillGrid(const Positions& positions, const StepSeries& steps) {
-  for (int row = 1; row < step_grid_->RowCount(); ++row) {
-    for (int column = 0; column < 5; ++column) step_grid_->SetCell(column, row, "");
-  }
-  step_grid_->SetRowCount(static_cast<int>(positions.values.size()) + 1);
+  const int rows = static_cast<int>(positions.values.size()) + 1;
+  step_grid_->SetRowCount(rows);
   const char separator = DecimalSeparator();
-  const auto fill = [this, separator](int column, const auto& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      step_grid_->SetCell(column, static_cast<int>(i) + 1, CellText(values[i], separator));
+  const auto fill = [&](int column, const auto& values) {
+    for (int row = 1; row < rows; ++row) {
+      const auto i = static_cast<std::size_t>(row - 1);
+      step_grid_->SetCell(column, row, i < values.size() ? CellText(values[i], separator) : "");
     }
   };
   fill(0, positions.values);
@@ -70,11 +76,11 @@ void MainWindow::FillGrid(const Positions& positions, const StepSeries& steps) {
 // After too few positions the boxes' texts go into the code as they stand.
 void MainWindow::ViewCode() {
   const std::optional<std::string> fitted = Calculate();
-  const std::string axis = axis_group_->ItemIndex() == 1 ? "Y" : "X";
   code_window_->ShowText(fitted
                              ? *fitted
-                             : BuildStateCode(axis, velocity_box_->Text(), accel_box_->Text(),
-                                              friction_box_->Text(), ChosenFitOptions().trigger));
+                             : BuildStateCode(AxisLetter(), velocity_box_->Text(),
+                                              accel_box_->Text(), friction_box_->Text(),
+                                              ChosenFitOptions().trigger));
 }
 
 }  // namespace kestrum

@@ -2,6 +2,8 @@
 // and shows in the window.
 #include "kestrum/version.h"
 #include "platform/caption.h"
+#include "files/shown_name.h"
+#include "scan/data_text_flaw.h"
 #include "ui/main_window.h"
 
 namespace kestrum {
@@ -17,36 +19,66 @@ void MainWindow::ShowCurrentSubfile() {
   move_type_group_->SetItemIndex(type ? static_cast<int>(*type) : -1);
   data_memo_->SetText(document_.Current().text);
   SetCaption(*this, std::string(kProgramTitle) + " : " + document_.DisplayName());
+  memo_edited_since_plot_ = false;
+  UpdatePlotHint();
 }
 
 void MainWindow::NextSubfile() {
-  document_.Next(data_memo_->Text());
+  document_.Next(ShownText());
   ShowCurrentSubfile();
 }
 
 void MainWindow::PreviousSubfile() {
-  document_.Previous(data_memo_->Text());
+  document_.Previous(ShownText());
   ShowCurrentSubfile();
 }
 
 void MainWindow::AddNewSubfile() {
-  document_.AddNew(data_memo_->Text());
+  document_.AddNew(ShownText());
   ShowCurrentSubfile();
 }
 
 void MainWindow::DeleteSubfile() {
+  const int32_t count = document_.SubfileCount();
   document_.Delete();
+  if (document_.SubfileCount() != count) ++subfile_numbering_;
   ShowCurrentSubfile();
 }
 
 // Only the user's choice gets here, so an item is selected.
 void MainWindow::StoreChosenMoveType() {
   document_.SetMoveType(static_cast<MoveType>(move_type_group_->ItemIndex()));
+  UpdatePlotHint();
+}
+
+// What the document stores is cut at a NUL: said once for each text so cut.
+std::string MainWindow::ShownText() {
+  std::string text = data_memo_->Text();
+  if (text != flawed_text_told_) {
+    flawed_text_told_.clear();
+    if (TellFlaw(text)) flawed_text_told_ = text;
+  }
+  return text;
+}
+
+bool MainWindow::TellFlaw(std::string_view bytes) {
+  switch (FindDataTextFlaw(bytes)) {
+    case DataTextFlaw::kNone:
+      return false;
+    case DataTextFlaw::kNulByte:
+      messages_.ShowMessage("The data text ends at its first NUL byte");
+      return true;
+    case DataTextFlaw::kUtf16:
+      messages_.ShowMessage(
+          "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte");
+      return true;
+  }
+  return false;
 }
 
 bool MainWindow::SettleChanges() {
   if (!document_.HasChanges()) return true;
-  switch (messages_.Ask("Save changes to " + document_.DisplayName() + "?")) {
+  switch (messages_.Ask("Save changes to " + ShownFileName(document_.DisplayName()) + "?")) {
     case Answer::kYes:
       SaveDocument();
       return !document_.HasChanges();
@@ -60,7 +92,7 @@ bool MainWindow::SettleChanges() {
 
 void MainWindow::OpenDocument() {
   if (!SettleChanges()) return;
-  const std::optional<std::string> chosen = dialogs_.OpenFileName();
+  const std::optional<std::string> chosen = dialogs_.OpenFileName(document_.SavedFileName());
   if (chosen) OpenFile(*chosen);
 }
 
@@ -74,30 +106,45 @@ void MainWindow::OpenFile(const std::string& path) {
     messages_.ShowMessage("Can't open file");
     return;
   }
+  ++subfile_numbering_;
   ShowCurrentSubfile();
 }
 
 void MainWindow::SaveDocumentAs() {
-  const std::optional<std::string> chosen = dialogs_.SaveFileName();
+  const std::optional<std::string> chosen = dialogs_.SaveFileName(document_.SavedFileName());
   if (!chosen) return;
-  if (!document_.SaveAs(*chosen, data_memo_->Text())) {
-    messages_.ShowMessage("Can't save to file");
+  if (!document_.SaveAs(*chosen, ShownText())) {
+    ReportFailedSave("Can't save to file");
     return;
   }
   ShowCurrentSubfile();
 }
 
+// Another program's changes to the file are not written over unasked.
 void MainWindow::SaveDocument() {
-  document_.Store(data_memo_->Text());
+  document_.Store(ShownText());
   if (!document_.HasFileName()) {
     SaveDocumentAs();
     return;
   }
+  if (document_.ChangedOnDisk() &&
+      messages_.Ask(ShownFileName(document_.DisplayName()) +
+                    " changed on disk since it was opened. Save over it?") != Answer::kYes) {
+    return;
+  }
   if (!document_.Save()) {
-    messages_.ShowMessage("Can't Save to file");
+    ReportFailedSave("Can't Save to file");
     return;
   }
   ShowCurrentSubfile();
+}
+
+// A save in place that could not put the old bytes back leaves them in a copy.
+void MainWindow::ReportFailedSave(std::string_view message) {
+  messages_.ShowMessage(message);
+  if (!document_.KeptCopy().empty()) {
+    messages_.ShowMessage("The old document is kept in: " + ShownFileName(document_.KeptCopy()));
+  }
 }
 
 }  // namespace kestrum

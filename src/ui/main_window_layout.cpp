@@ -100,7 +100,9 @@ void MainWindow::CreateControls() {
   new DefaultButton(*this, *calculate_button_);
 
   connect(move_type_group_, &RadioGroup::ItemChosen, this, &MainWindow::StoreChosenMoveType);
-  connect(data_memo_, &Memo::Edited, this, [this] { document_.NoteTextEdited(); });
+  connect(data_memo_, &Memo::Edited, this, &MainWindow::NoteMemoEdited);
+  connect(data_memo_, &Memo::TextFileDropped, this,
+          [this](const std::string& bytes) { TellFlaw(bytes); });
   connect(calculate_button_, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(previous_button_, &QPushButton::clicked, this, &MainWindow::PreviousSubfile);
   connect(next_button_, &QPushButton::clicked, this, &MainWindow::NextSubfile);

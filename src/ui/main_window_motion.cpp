@@ -1,12 +1,10 @@
-// The Options menu, Choose move type and the plot window.
+// The Options menu and Choose move type.
 #include <QKeySequence>
 #include <QMenuBar>
 
 #include "motion/fit_result.h"
-#include "scan/read_positions.h"
 #include "ui/main_window.h"
 #include "ui/option_settings.h"
-#include "ui/plot/plot_window.h"
 
 namespace kestrum {
 
@@ -28,6 +26,11 @@ void MainWindow::CreateMotionMenuItems() {
   decimal_positions_action_ =
       AddOption(*options, QStringLiteral("Decimal positions"), "decimal_positions");
   time_trigger_action_ = AddOption(*options, QStringLiteral("Trigger Time = 0"), "time_trigger");
+  AddRecordingChoice(*options);
+  // The trigger is only in the code: the plot does not depend on it.
+  for (QAction* option : {best_fit_action_, decimal_positions_action_}) {
+    connect(option, &QAction::triggered, this, &MainWindow::UpdatePlotHint);
+  }
 }
 
 // Checked as last saved; a change by the user is saved at once. Named after
@@ -42,9 +45,32 @@ QAction* MainWindow::AddOption(QMenu& menu, const QString& caption, const char* 
   return option;
 }
 
+// "Positions recorded" > "rounded", "truncated", "floored": one checked, kept
+// like the other options; named "recorded_<name>_action".
+void MainWindow::AddRecordingChoice(QMenu& options) {
+  QMenu* submenu = options.addMenu(QStringLiteral("Positions recorded"));
+  submenu->setObjectName(QStringLiteral("recorded_menu"));
+  recording_group_ = new QActionGroup(this);
+  const std::string kept = ReadChoice("recorded", RecordingName(Recording::kRounded));
+  for (const std::string_view name : kRecordingNames) {
+    QAction* choice = submenu->addAction(QString::fromLatin1(name.data(), name.size()));
+    choice->setObjectName(QStringLiteral("recorded_") + choice->text() + QStringLiteral("_action"));
+    choice->setCheckable(true);
+    choice->setChecked(name == kept);
+    recording_group_->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, name] {
+      WriteChoice("recorded", name);
+      UpdatePlotHint();
+    });
+  }
+  if (recording_group_->checkedAction() == nullptr) recording_group_->actions().front()->setChecked(true);
+}
+
 FitOptions MainWindow::ChosenFitOptions() const {
   FitOptions options;
   if (best_fit_action_->isChecked()) options.method = FitMethod::kBest;
+  options.recorded = static_cast<Recording>(
+      recording_group_->actions().indexOf(recording_group_->checkedAction()));
   if (time_trigger_action_->isChecked()) options.trigger = InitTrigger::kTimeZero;
   return options;
 }
@@ -57,20 +83,11 @@ PositionReading MainWindow::ChosenReading() const {
 // The choice changes the document as the user's own would. With too few
 // positions for every move type the selection stays, and Calculate says so.
 void MainWindow::ChooseMoveType() {
-  const Positions positions = ReadPositions(data_memo_->Text(), ChosenReading());
+  const Positions positions = ReadShownPositions(data_memo_->Text());
   if (const std::optional<MoveType> move = kestrum::ChooseMoveType(positions, ChosenFitOptions())) {
     document_.SetMoveType(*move);
     move_type_group_->SetItemIndex(static_cast<int>(*move));
   }
-  Calculate();
-}
-
-// Calculates first, so that the plot shows the data in the memo.
-void MainWindow::ShowPlot() {
-  if (plot_window_ == nullptr) plot_window_ = new PlotWindow(messages_, dialogs_, *this);
-  plot_window_->show();
-  plot_window_->raise();
-  plot_window_->activateWindow();
   Calculate();
 }
 

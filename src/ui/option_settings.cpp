@@ -20,4 +20,15 @@ bool ReadOption(const char* key) { return ProgramSettings().value(OptionKey(key)
 
 void WriteOption(const char* key, bool on) { ProgramSettings().setValue(OptionKey(key), on); }
 
+std::string ReadChoice(const char* key, std::string_view unset) {
+  const QVariant value = ProgramSettings().value(OptionKey(key));
+  if (!value.isValid()) return std::string(unset);
+  return value.toString().toStdString();
+}
+
+void WriteChoice(const char* key, std::string_view choice) {
+  ProgramSettings().setValue(OptionKey(key),
+                             QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size())));
+}
+
 }  // namespace kestrum

@@ -17,6 +17,13 @@ std::string InWorkingDirectory(const QString& name) {
   return QFile::encodeName(QDir::current().filePath(name)).toStdString();
 }
 
+// The same below the working directory's parent.
+std::string InParent(const QString& name) {
+  QDir parent = QDir::current();
+  parent.cdUp();
+  return QFile::encodeName(parent.filePath(name)).toStdString();
+}
+
 }  // namespace
 
 class WindowCommandLineTest : public QObject {
@@ -38,6 +45,13 @@ class WindowCommandLineTest : public QObject {
                                   << std::optional(InWorkingDirectory("doc.adp"));
     QTest::newRow("not ASCII") << QStringList{QStringLiteral("d\u00e9j\u00e0.adp")}
                                << std::optional(InWorkingDirectory("d\u00e9j\u00e0.adp"));
+    // By its text: a link named on the way stays in the path as named.
+    QTest::newRow("from a sibling folder") << QStringList{"../work/doc.adp"}
+                                           << std::optional(InParent("work/doc.adp"));
+    QTest::newRow("dots and doubled slashes")
+        << QStringList{"/data/./old/../jump.adp"} << std::optional<std::string>("/data/jump.adp");
+    QTest::newRow("doubled slashes") << QStringList{"/data//jumps///jump.adp"}
+                                     << std::optional<std::string>("/data/jumps/jump.adp");
   }
   void OpensAtMostOneDocument() {
     QFETCH(QStringList, arguments);

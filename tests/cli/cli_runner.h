@@ -1,9 +1,6 @@
 // Runs kestrum-cli as a process and keeps what it wrote.
 #pragma once
 
-#include <sys/types.h>
-
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,20 +10,11 @@ namespace kestrum::cli_test {
 struct CliRun {
   std::string out;
   std::string err;
-  int status = -1;  // the exit status, or minus the signal that ended the process
+  // The exit status; on POSIX systems minus the signal that ended the process.
+  int status = -1;
 };
 
-// Runs in the child just before the program starts: limits, signals, or
-// standard streams of its own.
-using ChildSetup = std::function<void()>;
-
 // The arguments after the program name; input is its whole standard input.
-CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {},
-              const ChildSetup& setup = {});
-
-// Starts the program with no input and its output discarded; the caller waits.
-pid_t StartCli(const std::vector<std::string>& args);
-// The exit status, or minus the signal that ended the process.
-int WaitForCli(pid_t child);
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input = {});
 
 }  // namespace kestrum::cli_test

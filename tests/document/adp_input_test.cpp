@@ -1,19 +1,18 @@
 #include "document/adp_input.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
-#include "files/posix/scoped_fd.h"
 #include "support/adp_bytes.h"
+#include "support/descriptors.h"
 #include "support/file_bytes.h"
 #include "support/memory_limit.h"
 #include "support/temp_dir.h"
@@ -23,15 +22,15 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr off_t kLimit = static_cast<off_t>(kAdpSizeLimit);
+constexpr std::uintmax_t kLimit = kAdpSizeLimit;
 constexpr std::size_t kNoPipes = 0;
 
 class AdpInputTest : public testing::Test {
  protected:
   // The bytes, then a hole up to size bytes: a large file that costs nothing.
-  std::string Sparse(const std::string& bytes, off_t size) const {
+  std::string Sparse(const std::string& bytes, std::uintmax_t size) const {
     WriteFile(path_, bytes);
-    truncate(path_.c_str(), size);
+    std::filesystem::resize_file(path_, size);
     return path_;
   }
 
@@ -53,15 +52,15 @@ TEST_F(AdpInputTest, BadStartIsRefusedWithoutReadingTheRest) {
   };
   for (const auto& [name, start] : starts) {
     SCOPED_TRACE(name);
-    const ScopedFd fd(open(Sparse(start, kLimit).c_str(), O_RDONLY));
+    const ScopedDescriptor fd(OpenToRead(Sparse(start, kLimit)));
     InputFile input = InputFile::Borrowed(fd.get());
     EXPECT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRefused);
-    EXPECT_EQ(lseek(fd.get(), 0, SEEK_CUR), off_t{140});
+    EXPECT_EQ(ReadOffset(fd.get()), 140);
   }
 }
 
 TEST_F(AdpInputTest, SmallestSoundFileIsRead) {
-  const ScopedFd fd(open(Sparse(AdpHeader(1) + AdpRecord(3, 1, "\0"s), 141).c_str(), O_RDONLY));
+  const ScopedDescriptor fd(OpenToRead(Sparse(AdpHeader(1) + AdpRecord(3, 1, "\0"s), 141)));
   InputFile input = InputFile::Borrowed(fd.get());
   ASSERT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kRead);
   EXPECT_EQ(subfiles_, (std::vector<Subfile>{{1, StoredMoveType(1), 3, ""}}));
@@ -72,14 +71,14 @@ TEST_F(AdpInputTest, SmallestSoundFileIsRead) {
 TEST_F(AdpInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
   const std::string text(1 << 24, '7');
   const std::string bytes = AdpHeader(1) + AdpRecord(0, 2, text + '\0');
-  const ScopedFd fd(open(Sparse(bytes, static_cast<off_t>(bytes.size())).c_str(), O_RDONLY));
+  const ScopedDescriptor fd(OpenToRead(Sparse(bytes, bytes.size())));
   std::atomic<bool> done{false};
   std::thread grower([&] {
-    const ScopedFd writer(open(path_.c_str(), O_WRONLY));
-    while (!done && lseek(fd.get(), 0, SEEK_CUR) == 0) {
+    while (!done && ReadOffset(fd.get()) == 0) {
     }
-    for (off_t size = static_cast<off_t>(bytes.size()); !done; size += off_t{1} << 30) {
-      ftruncate(writer.get(), size);
+    for (std::uintmax_t size = bytes.size(); !done; size += std::uintmax_t{1} << 30) {
+      std::error_code ignored;
+      std::filesystem::resize_file(path_, size, ignored);
     }
   });
   InputFile input = InputFile::Borrowed(fd.get());
@@ -88,7 +87,7 @@ TEST_F(AdpInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
   grower.join();
   ASSERT_EQ(result, InputStatus::kRead);
   EXPECT_EQ(subfiles_, (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), StoredMoveType(2), 0, text}}));
-  EXPECT_EQ(lseek(fd.get(), 0, SEEK_CUR), static_cast<off_t>(bytes.size()));
+  EXPECT_EQ(ReadOffset(fd.get()), static_cast<std::int64_t>(bytes.size()));
 }
 
 // A pipe has no size: the limit takes its place.
@@ -105,11 +104,11 @@ TEST_F(AdpInputTest, PipeIsReadUpToTheLimit) {
   for (const auto& [name, bytes, limit, expected] : cases) {
     SCOPED_TRACE(name);
     int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const ScopedFd read_end(ends[0]);
+    ASSERT_TRUE(MakePipe(ends));
+    const ScopedDescriptor read_end(ends[0]);
     std::thread writer([&bytes, write_end = ends[1]] {
-      (void)!write(write_end, bytes.data(), bytes.size());
-      close(write_end);
+      ScopedDescriptor end(write_end);
+      WriteAll(end.get(), bytes);
     });
     InputFile input = InputFile::Borrowed(read_end.get());
     EXPECT_EQ(ReadAdpFrom(input, limit, subfiles_), expected);
@@ -118,14 +117,16 @@ TEST_F(AdpInputTest, PipeIsReadUpToTheLimit) {
 }
 
 TEST_F(AdpInputTest, FolderIsRefused) {
-  const ScopedFd fd(open(dir_.Path().c_str(), O_RDONLY | O_DIRECTORY));
+  const ScopedDescriptor fd(OpenFolder(dir_.Path()));
+  ASSERT_GE(fd.get(), 0);
   InputFile input = InputFile::Borrowed(fd.get());
   EXPECT_EQ(ReadAdpFrom(input, 1000, subfiles_), InputStatus::kRefused);
 }
 
 TEST_F(AdpInputTest, ReadAdpFileRefusesWhatIsNotARegularFile) {
-  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
-  EXPECT_FALSE(ReadAdpFile(dir_.File("fifo")));
+  const Fifo fifo(dir_.Path());
+  ASSERT_FALSE(fifo.Path().empty());
+  EXPECT_FALSE(ReadAdpFile(fifo.Path()));
   EXPECT_FALSE(ReadAdpFile(dir_.Path()));
   EXPECT_FALSE(ReadAdpFile(dir_.File("missing.adp")));
 }
@@ -133,7 +134,7 @@ TEST_F(AdpInputTest, ReadAdpFileRefusesWhatIsNotARegularFile) {
 // A sound start promising 256 MiB of text: the memory for it cannot be had.
 TEST_F(AdpInputTest, FileTooBigForMemoryThrowsBadAlloc) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
-  Sparse(AdpHeader(1) + Le32(0) + Le32(0) + Le32(kLimit - 140), kLimit);
+  Sparse(AdpHeader(1) + Le32(0) + Le32(0) + Le32(static_cast<int32_t>(kLimit - 140)), kLimit);
   const MemoryLimit limit(64 << 20);
   EXPECT_THROW(ReadAdpFile(path_), std::bad_alloc);
 }
@@ -142,12 +143,12 @@ TEST_F(AdpInputTest, FileTooBigForMemoryThrowsBadAlloc) {
 // before a byte is read, so a sparse one costs neither memory nor time.
 TEST_F(AdpInputTest, FilePastTheLimitIsRefusedUnread) {
   const std::string sound = AdpHeader(1) + AdpRecord(0, 0, "1\r\n2\0"s);
-  for (const off_t size : {kLimit + 1, off_t{3} << 30}) {
+  for (const std::uintmax_t size : {kLimit + 1, std::uintmax_t{3} << 30}) {
     SCOPED_TRACE(size);
-    const ScopedFd fd(open(Sparse(sound, size).c_str(), O_RDONLY));
+    const ScopedDescriptor fd(OpenToRead(Sparse(sound, size)));
     InputFile input = InputFile::Borrowed(fd.get());
     EXPECT_EQ(ReadAdpFrom(input, kNoPipes, subfiles_), InputStatus::kTooLong);
-    EXPECT_EQ(lseek(fd.get(), 0, SEEK_CUR), 0);
+    EXPECT_EQ(ReadOffset(fd.get()), 0);
     FileStamp stamp;
     EXPECT_EQ(ReadAdpFile(path_, subfiles_, stamp), InputStatus::kTooLong);
     EXPECT_FALSE(ReadAdpFile(path_));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "document/adp_format.h"
 #include "document/document.h"
 #include "document/adp_codec.h"
+#include "document/adp_input.h"
 #include "support/failing_write.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
@@ -93,7 +94,7 @@ TEST_F(DocumentFilesTest, OpenOfAFileTooBigForMemoryKeepsTheDocument) {
   if (!kCanLimitMemory) GTEST_SKIP() << "the sanitizers need their address space";
   const std::string path = dir_.File("huge.adp");
   WriteFile(path, AdpHeader(1) + Le32(0) + Le32(0) + Le32(0x7FFFFFF0));
-  ASSERT_EQ(truncate(path.c_str(), off_t{adp::kStartSize} + 0x7FFFFFF0), 0);
+  std::filesystem::resize_file(path, std::uintmax_t{adp::kStartSize} + 0x7FFFFFF0);
   bool opened = true;
   {
     const MemoryLimit limit(256 << 20);
@@ -121,7 +122,12 @@ TEST_F(DocumentFilesTest, SaveAsAppendsTheExtensionAndNamesTheDocument) {
 TEST_F(DocumentFilesTest, SaveAsKeepsAChosenExtension) {
   ASSERT_TRUE(document_.SaveAs(dir_.File("doc."), typed_));
   EXPECT_EQ(document_.SavedFileName(), dir_.File("doc."));
+#ifdef _WIN32
+  // Windows drops the trailing dot of a name on disk.
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc"});
+#else
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"doc."});
+#endif
 }
 
 TEST_F(DocumentFilesTest, SaveAsIntoAMissingFolderStoresNothing) {
@@ -186,6 +192,45 @@ TEST_F(DocumentFilesTest, SaveIntoAFolderRemovedSinceFails) {
   ASSERT_TRUE(document_.SaveAs(folder + "/doc.adp", typed_));
   std::filesystem::remove_all(folder);
   EXPECT_FALSE(document_.Save());
+}
+
+// Clocks may be coarser than two writes apart: the time is set outright.
+void SetModified(const std::string& path, int seconds) {
+  std::filesystem::last_write_time(
+      path, std::filesystem::file_time_type(std::chrono::seconds(seconds)));
+}
+
+// Another program rewriting, replacing or growing the file since it was
+// opened or saved is seen; the document's own save, and a file that is
+// gone, are not.
+TEST_F(DocumentFilesTest, ChangedOnDiskSinceOpenedOrSaved) {
+  const std::string path = dir_.File("doc.adp");
+  const std::string bytes = AdpHeader(1) + AdpRecord(0, 0, "5\0"s);
+  EXPECT_FALSE(document_.ChangedOnDisk());  // no file yet
+  WriteFile(path, bytes);
+  SetModified(path, 1000);
+  ASSERT_TRUE(document_.Open(path));
+  EXPECT_FALSE(document_.ChangedOnDisk());
+  WriteFile(path, AdpHeader(1) + AdpRecord(0, 0, "6\0"s));
+  SetModified(path, 2000);
+  EXPECT_TRUE(document_.ChangedOnDisk());
+  ASSERT_TRUE(document_.Save());
+  EXPECT_FALSE(document_.ChangedOnDisk());
+  std::filesystem::remove(path);
+  EXPECT_FALSE(document_.ChangedOnDisk());
+  WriteFile(dir_.File("other.adp"), bytes + "more");
+  std::filesystem::rename(dir_.File("other.adp"), path);
+  EXPECT_TRUE(document_.ChangedOnDisk());
+  ASSERT_TRUE(document_.SaveAs(dir_.File("copy.adp"), typed_));
+  EXPECT_FALSE(document_.ChangedOnDisk());
+}
+
+TEST_F(DocumentFilesTest, OpenOfAFileAboveTheDocumentLimitIsRefusedUnread) {
+  const std::string path = dir_.File("large.adp");
+  WriteFile(path, AdpHeader(1) + AdpRecord(0, 0, "5\0"s));
+  std::filesystem::resize_file(path, kAdpSizeLimit + 1);
+  EXPECT_FALSE(document_.Open(path));
+  ExpectUnnamed();
 }
 
 // Add New twice, Previous twice, Delete on subfile 0, then Save on a new document.

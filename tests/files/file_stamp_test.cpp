@@ -1,10 +1,8 @@
 #include "files/file_stamp.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,9 +15,9 @@ namespace kestrum {
 namespace {
 
 // Clocks may be coarser than two writes apart: the time is set outright.
-void SetModified(const std::string& path, time_t seconds) {
-  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-  utimensat(AT_FDCWD, path.c_str(), times, 0);
+void SetModified(const std::string& path, int seconds) {
+  std::filesystem::last_write_time(
+      path, std::filesystem::file_time_type(std::chrono::seconds(seconds)));
 }
 
 TEST(FileStamp, TellsEveryKindOfChange) {

@@ -1,10 +1,10 @@
 #include "files/input_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
+#include "support/descriptors.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -31,10 +31,11 @@ TEST_F(ReadRegularFileTest, EmptyFileIsEmpty) {
 }
 
 TEST_F(ReadRegularFileTest, RefusesWhatIsNotARegularFile) {
-  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
+  const Fifo fifo(dir_.Path());
+  ASSERT_FALSE(fifo.Path().empty());
   EXPECT_FALSE(ReadRegularFile(Target));
   EXPECT_FALSE(ReadRegularFile(dir_.Path()));
-  EXPECT_FALSE(ReadRegularFile(dir_.File("fifo")));
+  EXPECT_FALSE(ReadRegularFile(fifo.Path()));
 }
 
 }  // namespace

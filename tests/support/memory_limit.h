@@ -2,6 +2,24 @@
 // allocation fails with std::bad_alloc instead of succeeding.
 #pragma once
 
+#include <cstddef>
+
+#ifdef _WIN32
+
+namespace kestrum {
+
+// Windows caps a process only through a job, whose limit wine ignores.
+inline constexpr bool kCanLimitMemory = false;
+
+class MemoryLimit {
+ public:
+  explicit MemoryLimit(std::size_t /*headroom*/) {}
+};
+
+}  // namespace kestrum
+
+#else
+
 #include <sys/resource.h>
 
 #include <fstream>
@@ -44,3 +62,5 @@ class MemoryLimit {
 };
 
 }  // namespace kestrum
+
+#endif

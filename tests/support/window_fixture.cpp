@@ -4,9 +4,12 @@
 
 #include <QFile>
 
+#include "platform/application.h"
+
 namespace kestrum {
 
 WindowFixture::WindowFixture(MessageBox& messages, FileDialogs& dialogs) {
+  Application::Instance().SetPlotLibrary(KESTRUM_BUILT_PLOT_LIBRARY);
   QDir::setCurrent(folder_.path());
   WriteFile("kestrum.ini", "");
   main_window_ = std::make_unique<MainWindow>(messages, dialogs);

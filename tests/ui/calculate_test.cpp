@@ -169,6 +169,24 @@ class CalculateTest : public QObject {
   }
 
   // Run with a comma locale: the boxes and the grid show it, the code does not.
+  // With decimal positions, the locale's separator inside a number is a
+  // decimal one, so a value copied from the grid reads back; a comma is
+  // never one where the locale writes ".", and one that does not stand
+  // between digits stays a comma.
+  void DecimalsTakeTheLocalesSeparator() {
+    const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
+    fixture_->Find<QAction>("decimal_positions_action").setChecked(true);
+    Calculate("0\r\n2,5\r\n6.5\r\n10, 5\r\n16", 2);
+    const std::vector<std::string> shown =
+        comma ? std::vector<std::string>{"0", "2,5", "6,5", "10", "16"}
+              : std::vector<std::string>{"0", "2", "6.5", "10", "16"};
+    QCOMPARE(Grid().RowCount(), 6);
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+      QCOMPARE(Grid().Cell(0, static_cast<int>(row) + 1), shown[row]);
+    }
+    QCOMPARE(DataMemo().Text(), std::string("0\r\n2,5\r\n6.5\r\n10, 5\r\n16"));
+  }
+
   void LocaleSeparatorStaysOutOfTheCode() {
     if (QLocale::system().decimalPoint() != QStringLiteral(",")) {
       QSKIP("needs a locale whose decimal separator is a comma");

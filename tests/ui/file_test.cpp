@@ -118,15 +118,40 @@ class FileTest : public QObject {
     QCOMPARE(ReadFile(old), AdpDocument({{0, 0, "saved"}}));
   }
 
-  // The saved file has become a folder: Save fails and tries it again next time.
+  // Another program's rewrite of the saved file is not written over unasked:
+  // No keeps it (and the changes, so Exit asks again), Yes saves.
+  void ChangedOnDiskAsksBeforeSaving() {
+    const std::string path = fixture_->Path("doc.adp");
+    Answer(path);
+    Trigger("save_as_action");
+    const std::string theirs = AdpDocument({{0, 1, "theirs"}, {1, 2, "more"}});
+    WriteFile(path, theirs);
+    DataMemo().SetText("mine");
+    fixture_->Recorded().answers = {Answer::kNo};
+    Trigger("save_action");
+    QCOMPARE(fixture_->Recorded().questions,
+             std::vector<std::string>{path + " changed on disk since it was opened. Save over it?"});
+    QCOMPARE(ReadFile(path), theirs);
+    fixture_->Recorded().answers = {Answer::kYes};
+    Trigger("save_action");
+    QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "mine"}}));
+    Trigger("save_action");
+    QCOMPARE(fixture_->Recorded().questions.size(), 2u);
+    QVERIFY(Shown().empty());
+  }
+
+  // The saved file has become a folder: told it changed, Save fails when told
+  // to go on and tries it again next time.
   void SaveOntoAFolderFails() {
     const std::string path = fixture_->Path("doc.adp");
     Answer(path);
     Trigger("save_as_action");
     QVERIFY(QFile::remove(QString::fromStdString(path)));
     QVERIFY(QDir().mkdir(QString::fromStdString(path)));
+    fixture_->Recorded().answers = {Answer::kYes, Answer::kYes};
     Trigger("save_action");
     Trigger("save_action");
+    QCOMPARE(fixture_->Recorded().questions.size(), 2u);
     QCOMPARE(Shown(), (std::vector<std::string>{"Can't Save to file", "Can't Save to file"}));
     QCOMPARE(SaveDialogCount(), 1);
   }

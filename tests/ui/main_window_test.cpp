@@ -84,7 +84,7 @@ class MainWindowTest : public QObject {
         {"actions_menu",
          {"Calculate F9", "View mugen code F10", "", "Choose move type F12", "Plot F11"}},
         {"subfile_menu", {"Add New Ctrl+N", "Delete", "Next Ctrl+PgDown", "Previous Ctrl+PgUp"}},
-        {"options_menu", {"Best fit", "Decimal positions", "Trigger Time = 0"}},
+        {"options_menu", {"Best fit", "Decimal positions", "Trigger Time = 0", "Positions recorded"}},
         {"help_menu", {"readme", "About"}}};
     QStringList titles;
     for (const auto& [name, items] : menus) {
@@ -94,7 +94,7 @@ class MainWindowTest : public QObject {
       for (const QAction* item : menu.actions()) {
         const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
         texts << (shortcut.isEmpty() ? item->text() : item->text() + " " + shortcut);
-        QCOMPARE(item->isCheckable(), name == std::string("options_menu"));
+        QCOMPARE(item->isCheckable(), name == std::string("options_menu") && item->menu() == nullptr);
       }
       QCOMPARE(texts, items);
     }

@@ -1,4 +1,5 @@
 // Choose move type and the plot window, driven from the main window.
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -14,7 +15,6 @@
 #include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
 #include "support/window_fixture.h"
-#include "ui/plot/plot_window.h"
 
 using namespace kestrum;
 
@@ -43,7 +43,7 @@ class MotionActionsTest : public QObject {
   RadioGroup& MoveTypeGroup() { return fixture_->Find<RadioGroup>("move_type_group"); }
   void SetData(const char* data) { fixture_->Find<Memo>("data_memo").SetText(data); }
   std::string BoxText(const char* name) { return fixture_->Find<ReadOnlyEdit>(name).Text(); }
-  PlotWindow& Plot() { return fixture_->Find<PlotWindow>("plot_window"); }
+  QWidget& Plot() { return fixture_->Find<QWidget>("plot_window"); }
   QChart& Chart() { return *FindChild<QChartView>(Plot(), "plot_view").chart(); }
   const QXYSeries& Series(const char* name) { return FindChild<QXYSeries>(Chart(), name); }
 
@@ -107,8 +107,8 @@ class MotionActionsTest : public QObject {
   void PlotShowsTheLastCalculate_data() {
     QTest::addColumn<bool>("best_fit");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("classic") << false << "frictioned move, classic fit, deviation 10.6218070983887";
-    QTest::newRow("best") << true << "frictioned move, best fit, deviation ";
+    QTest::newRow("classic") << false << "subfile 0: frictioned move, classic fit, deviation 10.6 px";
+    QTest::newRow("best") << true << "subfile 0: frictioned move, best fit, deviation ";
   }
   void PlotShowsTheLastCalculate() {
     QFETCH(bool, best_fit);
@@ -129,9 +129,10 @@ class MotionActionsTest : public QObject {
     const double friction = std::stod(BoxText("friction_box"));
     QVERIFY(std::abs(replay.at(1).y() - velocity * friction) < 1e-4);
     QVERIFY2(Chart().title().startsWith(caption), qPrintable(Chart().title()));
+    QVERIFY(Chart().title().endsWith(QStringLiteral(" steps")));
     const double shown =
-        Chart().title().section(QStringLiteral("deviation "), 1).section(',', 0, 0).toDouble();
-    QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 1e-4);
+        Chart().title().section(QStringLiteral("deviation "), 1).section(' ', 0, 0).toDouble();
+    QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 0.05);
     QVERIFY(best_fit ? shown < 3 : shown > 10);
   }
 
@@ -143,12 +144,31 @@ class MotionActionsTest : public QObject {
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
-    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
+    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
     SetData("7");
     Action("calculate_action").trigger();
-    QCOMPARE(Chart().title(), QStringLiteral("more data needed"));
-    QCOMPARE(Series("recorded_series").count(), 0);
+    QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
+    QCOMPARE(Chart().title(),
+             QStringLiteral("subfile 0: accelerated move needs 3 positions, has 1"));
+    QCOMPARE(Series("recorded_series").count(), 1);
+    QCOMPARE(Series("recorded_series").at(0), QPointF(0, 7));
     QCOMPARE(Series("replay_series").count(), 0);
+  }
+
+  // The plot says it; Calculate's own box is not shown over it. The boxes,
+  // the grid and the code stay as Calculate leaves them.
+  void PlotOfTooFewPositionsShowsThem() {
+    SetData("0\r\n3\r\n8");
+    Action("calculate_action").trigger();
+    SetData("4\r\n9");
+    Action("plot_action").trigger();
+    QVERIFY(fixture_->Messages().empty());
+    QCOMPARE(Chart().title(),
+             QStringLiteral("subfile 0: frictioned move needs 3 positions, has 2"));
+    QCOMPARE(Series("recorded_series").count(), 2);
+    QCOMPARE(Series("recorded_series").at(1), QPointF(1, 9));
+    QCOMPARE(BoxText("velocity_box"), std::string("more data needed"));
+    QCOMPARE(fixture_->Find<StringGrid>("step_grid").RowCount(), 4);
   }
 
   void PlotKeepsTheFractions() {
@@ -158,7 +178,24 @@ class MotionActionsTest : public QObject {
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
-    QCOMPARE(Chart().title(), QStringLiteral("accelerated move, classic fit, deviation 0"));
+    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+  }
+
+  // The axes, the title and the residual panel write numbers as the boxes do.
+  void PlotWritesNumbersInTheLocale() {
+    const QString separator = QLocale::system().decimalPoint();
+    Action("decimal_positions_action").trigger();
+    SetData("0.25\r\n0.5\r\n0.75\r\n1");
+    MoveTypeGroup().Item(2)->click();
+    Action("plot_action").trigger();
+    const QStringList labels = FindChild<QCategoryAxis>(Chart(), "position_axis").categoriesLabels();
+    QVERIFY(!labels.isEmpty());
+    for (const QString& label : labels) {
+      QVERIFY2(!label.contains(separator == QStringLiteral(",") ? u'.' : u','), qPrintable(label));
+    }
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [&separator](const QString& label) { return label.contains(separator); }));
+    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: constant move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

@@ -115,6 +115,29 @@ class OptionsTest : public QObject {
     }
   }
 
+  // Rounded at first; the choice is kept and the best fit fits to it: the
+  // slide was written down truncated, and only so does every step come out.
+  void PositionsRecordedChooseTheIntervals() {
+    QVERIFY(Action("recorded_rounded_action").isChecked());
+    Choose("best_fit_action");
+    Calculate(kRecordedSlide, 0);
+    const std::vector<std::string> rounded = Boxes();
+    Choose("recorded_truncated_action");
+    QVERIFY(!Action("recorded_rounded_action").isChecked());
+    Calculate(kRecordedSlide, 0);
+    const std::vector<std::string> truncated = Boxes();
+    QVERIFY(truncated != rounded);
+    std::vector<double> positions =
+        ReadPositions(kRecordedSlide, PositionReading::kWholePixels).values;
+    const std::vector<float> replay =
+        ReplayPositions(positions, {std::stof(truncated[0]), 0, std::stof(truncated[1])});
+    for (std::size_t k = 1; k < positions.size(); ++k) {
+      QVERIFY2(replay[k] >= positions[k] && replay[k] < positions[k] + 1, qPrintable(QString::number(k)));
+    }
+    NewWindow();
+    QVERIFY(Action("recorded_truncated_action").isChecked());
+  }
+
   void UncheckingIsKeptToo() {
     Choose("best_fit_action");
     Action("best_fit_action").trigger();

@@ -1,4 +1,5 @@
 // The real QMessageBox and QFileDialog behind the seams.
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
@@ -93,15 +94,20 @@ class RealDialogsTest : public QObject {
     QCOMPARE(seen.buttons, QStringList{"OK"});
   }
 
-  // The same box with three buttons; Enter presses Yes, Esc Cancel.
+  // The same box with three buttons; Enter presses Yes, Esc Cancel, and Yes
+  // and No have access letters, with Alt or alone.
   void QuestionBoxAnswers_data() {
     QTest::addColumn<QString>("press");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("Yes") << "Yes" << Answer::kYes;
-    QTest::newRow("No") << "No" << Answer::kNo;
+    QTest::newRow("Yes") << "&Yes" << Answer::kYes;
+    QTest::newRow("No") << "&No" << Answer::kNo;
     QTest::newRow("Cancel") << "Cancel" << Answer::kCancel;
-    QTest::newRow("Enter") << "Enter" << Answer::kYes;
+    QTest::newRow("Enter") << "Return" << Answer::kYes;
     QTest::newRow("Esc") << "Esc" << Answer::kCancel;
+    QTest::newRow("Alt+Y") << "Alt+Y" << Answer::kYes;
+    QTest::newRow("Alt+N") << "Alt+N" << Answer::kNo;
+    QTest::newRow("Y") << "Y" << Answer::kYes;
+    QTest::newRow("N") << "N" << Answer::kNo;
   }
   void QuestionBoxAnswers() {
     QFETCH(QString, press);
@@ -115,21 +121,25 @@ class RealDialogsTest : public QObject {
         return;
       }
       seen = CloseBox(window, Qt::Key_unknown);
-      if (press == QStringLiteral("Enter") || press == QStringLiteral("Esc")) {
-        const bool enter = press == QStringLiteral("Enter");
-        QTest::keyClick(question, enter ? Qt::Key_Return : Qt::Key_Escape);
-        return;
-      }
       for (QAbstractButton* button : question->buttons()) {
-        if (button->text() == press) button->click();
+        if (button->text() == press) {
+          button->click();
+          return;
+        }
       }
+      // A button's access letter takes the key when the box is active, as
+      // it is when shown.
+      if (!QTest::qWaitForWindowActive(question)) return question->reject();
+      QTest::keySequence(question, QKeySequence(press));
+      // The click of a shortcut is animated: it lands a moment later.
+      QTRY_VERIFY(!question->isVisible());
     });
     QCOMPARE(box.Ask("Save changes to <b>New File</b>?"), answer);
     QCOMPARE(seen.title, ProgramTitle(""));
     QCOMPARE(seen.text, QStringLiteral("Save changes to <b>New File</b>?"));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.buttons, (QStringList{"Yes", "No", "Cancel"}));
+    QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
   }
 
   // Wider than the box Qt would make, narrower than half the screen: the
@@ -237,6 +247,54 @@ class RealDialogsTest : public QObject {
     });
     fixture.Find<QAction>("save_as_action").trigger();
     QCOMPARE(offered, QStringList{typed + ".adp"});
+  }
+
+  // A new document's dialogs start in the working directory, then in the
+  // folder last chosen; a document's in its own folder, offering its name to
+  // Save As.
+  void DialogsStartInTheDocumentsFolder() {
+    RecordedMessages messages;
+    QtFileDialogs dialogs;
+    WindowFixture fixture(messages, dialogs);
+    QDir().mkpath(QStringLiteral("chosen"));
+    QDir().mkpath(QStringLiteral("saved"));
+    struct Seen {
+      QString folder;
+      QString name;
+    };
+    // Answers with the path, or cancels.
+    const auto run = [&](const char* action, const QString& answer) {
+      Seen seen;
+      ModalWatch watch([&](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
+        if (dialog == nullptr) {
+          window.close();
+          return;
+        }
+        seen.folder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.name = name->text();
+        if (answer.isEmpty()) return dialog->reject();
+        name->setText(answer);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+      });
+      fixture.Find<QAction>(action).trigger();
+      return seen;
+    };
+    const QString folder = QDir::currentPath();
+    QCOMPARE(run("open_action", {}).folder, folder);
+    QCOMPARE(run("open_action", folder + QStringLiteral("/chosen/missing.adp")).folder, folder);
+    QCOMPARE(messages.messages, std::vector<std::string>{"Can't open file"});
+    const Seen save_as = run("save_as_action", folder + QStringLiteral("/saved/doc.adp"));
+    QCOMPARE(save_as.folder, folder + QStringLiteral("/chosen"));
+    QCOMPARE(save_as.name, QString());
+    QDir::setCurrent(QStringLiteral("chosen"));
+    const Seen again = run("save_as_action", {});
+    QCOMPARE(again.folder, folder + QStringLiteral("/saved"));
+    QCOMPARE(again.name, QStringLiteral("doc.adp"));
+    QCOMPARE(run("open_action", {}).folder, folder + QStringLiteral("/saved"));
+    QDir::setCurrent(folder);
   }
 
   // A name that does not exist is accepted; opening it then fails.

@@ -1,8 +1,12 @@
 // Saves PNGs of the windows: the main window after a Calculate, the code
-// window and the readme window, each shown by its own command, the plot of a
-// slide fitted the classic way and with best fit, the main window with the
-// Actions and the Options menu open, and the question that Open asks after a
-// change. Run from a folder holding kestrum.ini and readme.txt:
+// window and the readme window, each shown by its own command; the plot
+// window beside the main window after a good fit (plot_good.png: a recorded
+// slide with best fit), a bad one (plot_bad.png: the same the classic way),
+// a long recording (plot_long.png: 1,250 positions, best fit), too few positions
+// (plot_short.png) and out of date (plot_stale.png, after Next); the main
+// window with the Actions and the Options menu open, and the question that
+// Open asks after a change. Run from a folder holding kestrum.ini and
+// readme.txt, in the locale the pictures are to show:
 // ui_screenshots OUTPUT_DIR
 #include <QAction>
 #include <QDir>
@@ -68,6 +72,20 @@ bool GrabModal(const std::function<void()>& command, const QDir& folder, const Q
   return saved;
 }
 
+// A throw slowing down as the engine moves it, written down as whole pixels:
+// 1,250 positions, the most the scanner keeps of one line each.
+std::string LongThrow() {
+  std::string text;
+  float position = -300;
+  float velocity = 12;
+  for (int step = 0; step < 1250; ++step) {
+    text += std::to_string(static_cast<int>(position)) + "\r\n";
+    velocity *= 0.998f;
+    position += velocity;
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +95,7 @@ int main(int argc, char** argv) {
   kestrum::QtMessageBox messages;
   kestrum::Application application(argc, argv, messages);
   application.SetTitle(std::string(kestrum::kProgramTitle));
+  application.SetPlotLibrary(KESTRUM_BUILT_PLOT_LIBRARY);
   if (argc != 2) return 2;
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   kestrum::ScriptedFileDialogs dialogs;
@@ -95,15 +114,36 @@ int main(int argc, char** argv) {
   saved =
       GrabModal([&] { main_window.ShowReadme(); }, folder, QStringLiteral("readme.png")) && saved;
 
-  main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"))->SetText(
-      kestrum::kRecordedSlide);
+  auto& memo = *main_window.findChild<kestrum::Memo*>(QStringLiteral("data_memo"));
+  auto& best_fit = *main_window.findChild<QAction*>(QStringLiteral("best_fit_action"));
+  memo.SetText(kestrum::kRecordedSlide);
+  best_fit.setChecked(true);
   main_window.ShowPlot();
   auto& plot = *main_window.findChild<QWidget*>(QStringLiteral("plot_window"));
   saved = QTest::qWaitForWindowExposed(&plot) && saved;
-  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_classic.png")) && saved;
-  main_window.findChild<QAction*>(QStringLiteral("best_fit_action"))->setChecked(true);
+  const auto grab_plot = [&](const char* name) {
+    return GrabScreenArea(plot.frameGeometry(), folder, QLatin1String(name));
+  };
+  saved = grab_plot("plot_good.png") && saved;
+  best_fit.setChecked(false);
   main_window.Calculate();
-  saved = GrabScreenArea(plot.frameGeometry(), folder, QStringLiteral("plot_best.png")) && saved;
+  saved = grab_plot("plot_bad.png") && saved;
+  memo.SetText(LongThrow());
+  best_fit.setChecked(true);
+  main_window.Calculate();
+  saved = grab_plot("plot_long.png") && saved;
+  best_fit.setChecked(false);
+  memo.SetText("4\r\n9");
+  main_window.ShowPlot();
+  saved = grab_plot("plot_short.png") && saved;
+  memo.SetText(kestrum::kRecordedSlide);
+  main_window.Calculate();
+  main_window.AddNewSubfile();
+  saved = grab_plot("plot_stale.png") && saved;
+  // The main window and the plot beside it, as they stand on the screen.
+  saved = GrabScreenArea(main_window.frameGeometry().united(plot.frameGeometry()), folder,
+                         QStringLiteral("plot_beside.png")) &&
+          saved;
   plot.hide();
 
   main_window.activateWindow();

@@ -1,4 +1,8 @@
+#include <QFontMetrics>
+#include <QTextBlock>
 #include <QTest>
+
+#include <cctype>
 
 #include <string>
 #include <vector>
@@ -51,6 +55,46 @@ class TextWindowsTest : public QObject {
     QCOMPARE(QByteArray::fromStdString(Readme()), shown);
     QVERIFY(fixture_->Messages().empty());
     QVERIFY(!fixture_->ReadmeWindow().isVisible());
+  }
+
+  // The help text is written for the memo to wrap: a paragraph or a list
+  // item is one line, which the memo breaks at its width, and the examples,
+  // indented, are short enough to keep their lines.
+  void ShippedReadmeIsWrappedByTheWindow() {
+    const std::string text = ReadFile(KESTRUM_SHIPPED_README);
+    QVERIFY(!text.empty());
+    WriteFile("readme.txt", text);
+    std::vector<std::string> lines;
+    std::vector<std::string> too_wide;
+    ModalWatch watch([&](QWidget& window) {
+      Memo& memo = ReadmeMemo();
+      const QFontMetrics metrics(memo.font());
+      const int room =
+          memo.viewport()->width() - 2 * static_cast<int>(memo.document()->documentMargin());
+      for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (line.startsWith(QLatin1String("    ")) && metrics.horizontalAdvance(line) >= room) {
+          too_wide.push_back(line.toStdString());
+        }
+        lines.push_back(line.toStdString());
+      }
+      window.close();
+    });
+    fixture_->Find<QAction>("readme_action").trigger();
+    QVERIFY(lines.size() > 50);
+    QCOMPARE(too_wide, std::vector<std::string>{});
+    const auto starts_item = [](const std::string& line) {
+      return line.starts_with("- ") || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) &&
+                                        line.find(". ") != std::string::npos);
+    };
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      const std::string& next = lines[i + 1];
+      if (line.empty() || next.empty() || line.starts_with("    ")) continue;
+      const bool underline = next.find_first_not_of("=-") == std::string::npos;
+      QVERIFY2(underline || starts_item(next) || next.starts_with("    "),
+               ("a line broken by hand: " + line).c_str());
+    }
   }
 
   void ReadmeWithoutTheFile_data() {

@@ -23,7 +23,16 @@ const std::string kOneSubfile = std::string("\x01\0\0\0", 4) + std::string(124, 
                                 std::string("\0\0\0\0\0\0\0\0\x02\0\0\0" "0\0", 14);
 
 // How a test makes a change, or does something that is none.
-enum class Step { kNothing, kType, kChooseMoveType, kAddNew, kDelete, kNextPrevious, kCalculate };
+enum class Step {
+  kNothing,
+  kType,
+  kChooseMoveType,
+  kAutomaticMoveType,
+  kAddNew,
+  kDelete,
+  kNextPrevious,
+  kCalculate
+};
 
 }  // namespace
 
@@ -51,6 +60,16 @@ class UnsavedChangesTest : public QObject {
         break;
       case Step::kChooseMoveType:
         QTest::mouseClick(fixture_->Find<RadioGroup>("move_type_group").Item(1), Qt::LeftButton);
+        break;
+      case Step::kAutomaticMoveType:
+        // Frictioned data, so that Choose move type keeps the type; then data
+        // of a constant move, which it changes to.
+        DataMemo().SetText("0\r\n8\r\n12\r\n14");
+        Trigger("choose_move_type_action");
+        Trigger("save_action");
+        DataMemo().SetText("0\r\n3\r\n6\r\n9");
+        Trigger("save_action");
+        Trigger("choose_move_type_action");
         break;
       case Step::kAddNew:
         Trigger("add_new_subfile_action");
@@ -116,6 +135,7 @@ class UnsavedChangesTest : public QObject {
     QTest::newRow("nothing done") << Step::kNothing << false;
     QTest::newRow("typed into the memo") << Step::kType << true;
     QTest::newRow("move type chosen") << Step::kChooseMoveType << true;
+    QTest::newRow("Choose move type (F12)") << Step::kAutomaticMoveType << true;
     QTest::newRow("Add New") << Step::kAddNew << true;
     QTest::newRow("Delete") << Step::kDelete << true;
     QTest::newRow("Next and Previous after Save") << Step::kNextPrevious << false;
@@ -238,9 +258,8 @@ class UnsavedChangesTest : public QObject {
     QTest::newRow("any case") << "DROPPED.ADP" << QByteArray() << true << none;
     QTest::newRow("damaged") << "dropped.adp" << QByteArray("\x01") << true
                              << std::vector<std::string>{"Can't open file"};
-    QTest::newRow("another type") << "dropped.txt" << QByteArray() << false << none;
   }
-  // Without changes nothing is asked; another type of file is left to the memo.
+  // Without changes nothing is asked.
   void DropOpensADocument() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -250,10 +269,47 @@ class UnsavedChangesTest : public QObject {
     WriteFile(path, bytes.isEmpty() ? ReadFile(SaveNamed()) : bytes.toStdString());
     const std::string caption = Caption();
     Drop(path);
-    QCOMPARE(DataMemo().Text().find(name.toStdString()) == std::string::npos, taken);
+    QCOMPARE(DataMemo().Text().find(name.toStdString()), std::string::npos);
     QCOMPARE(fixture_->Messages(), messages);
     QCOMPARE(Caption(), taken && messages.empty() ? std::string(kProgramTitle) + " : " + path : caption);
     QVERIFY(Questions().empty());
+  }
+
+  // A text file's text goes where it is dropped, as pasting it would: 8-bit,
+  // CR LF, up to a NUL, which is told of, as a UTF-16 text is; a change like
+  // typing. Other files, and their names, are not data.
+  void DropPutsATextFileInTheMemo_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("memo");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("LF lines") << "slide.txt" << QByteArray("0\n12\n22\n") << QByteArray("1\r\n0\r\n12\r\n22\r\n") << "";
+    QTest::newRow("CR LF, 8-bit") << "data.txt" << QByteArray("0\r\n\xE9 3") << QByteArray("1\r\n0\r\n\xE9 3") << "";
+    QTest::newRow("up to a NUL") << "cut.txt" << QByteArray("5\r\n6\0" "7", 6) << QByteArray("1\r\n5\r\n6")
+                                 << "The data text ends at its first NUL byte";
+    QTest::newRow("UTF-16") << "wide.txt" << QByteArray("\xFF\xFE" "5\0\r\0\n\0", 8) << QByteArray("1\r\n\xFF\xFE" "5")
+                            << "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte";
+    QTest::newRow("no extension") << "positions" << QByteArray("8\n9\n") << QByteArray("1\r\n8\r\n9\r\n") << "";
+    QTest::newRow("a picture") << "plot.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QByteArray("1\r\n") << "";
+  }
+  void DropPutsATextFileInTheMemo() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, memo);
+    QFETCH(QString, told);
+    const std::string path = SaveNamed();
+    DataMemo().SetText("1\r\n");
+    Trigger("save_action");
+    const std::string dropped = fixture_->Path(name.toLatin1().constData());
+    WriteFile(dropped, bytes.toStdString());
+    Drop(dropped);
+    QCOMPARE(QByteArray::fromStdString(DataMemo().Text()), memo);
+    QCOMPARE(fixture_->Messages(),
+             told.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{told.toStdString()});
+    QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + path);
+    Trigger("exit_action");
+    const bool changed = memo != QByteArray("1\r\n");
+    QCOMPARE(Questions().size(), changed ? 1u : 0u);
   }
 };
 

@@ -10,6 +10,7 @@
 # window_manager_test.sh PROGRAM [SCREENSHOT.png]: the screenshot shows the
 # main window after Open.
 set -euo pipefail
+source "$(dirname "$0")/x_window_tools.sh"
 program=$(realpath "$1")
 screenshot=${2:+$(realpath -m "$2")}
 
@@ -40,47 +41,6 @@ XDG_CONFIG_HOME=$folder/config "$program" >/dev/null 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
-# The first window whose whole title matches, waited for up to 10 s. A search
-# fails when a window goes while the tree is read: it is tried again.
-wait_window() {
-  local found
-  for _ in $(seq 100); do
-    found=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
-    [[ -n $found ]] && { echo "$found"; return; }
-    sleep 0.1
-  done
-}
-wait_gone() {
-  for _ in $(seq 100); do
-    [[ -z $(xdotool search --name "^$1\$" 2>/dev/null || true) ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# "left top width height" of the frame the window manager put around a window,
-# waited for up to 5 s.
-frame_of() {
-  local frame root
-  root=$(xwininfo -root | awk '/Window id/ {print $4}')
-  for _ in $(seq 50); do
-    frame=$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')
-    [[ $frame != "$root" ]] && break
-    sleep 0.1
-  done
-  xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-# The program's windows that are mapped and viewable, one id a line; a window
-# may go while the tree is read.
-mapped_windows() {
-  local id
-  for id in $(xwininfo -root -tree 2>/dev/null | awk '$1 ~ /^0x/ {print $1}'); do
-    [[ $(xprop -id "$id" _NET_WM_PID 2>/dev/null) == *" = $program_pid" ]] || continue
-    if [[ $(xwininfo -id "$id" 2>/dev/null) == *"Map State: IsViewable"* ]]; then
-      printf '%d\n' "$id"
-    fi
-  done
-}
 # Those but the main window and the open dialog: menus and lists.
 popups() { mapped_windows | grep -vx -e "$main" -e "${dialog:-0}" || true; }
 # Waits up to 10 s for a popup other than the one given.
@@ -92,12 +52,6 @@ wait_popup_other_than() {
     sleep 0.1
   done
   return 1
-}
-# Gives a window the keyboard focus.
-activate() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  xdotool windowfocus --sync "$1"
-  sleep 0.2
 }
 # Chooses a menu item of the main window: a click on File, Right to reach the
 # menu (which then has its first item active), Down to reach the item.

@@ -1,13 +1,33 @@
 #include "ui/plot/motion_chart.h"
 
-#include <QList>
-#include <QPointF>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QPen>
 
-#include <cmath>
+#include <algorithm>
 
+#include "ui/plot/chart_axis.h"
+#include "ui/plot/chart_points.h"
+#include "ui/plot/marker_image.h"
 
 namespace kestrum {
 namespace {
+
+const QColor kRecordedFill(0xf0, 0x8c, 0x1e);
+const QColor kRecordedBorder(0x80, 0x40, 0x00);
+const QColor kReplayColour(0x1f, 0x4f, 0xaf);
+const QColor kWrongColour(0xd0, 0x10, 0x10);
+
+// Markers take this share of a step's width, between these sizes in pixels.
+constexpr double kMarkerShare = 0.7;
+constexpr double kSmallestMarker = 3;
+constexpr double kLargestMarker = 8;
+// A ring around a wrong step stands clear of its marker.
+constexpr double kRingGrowth = 6;
+// Outlines as shares of the diameter: a pixel on the largest marker, two on
+// a ring around it.
+constexpr double kMarkerOutline = 1 / kLargestMarker;
+constexpr double kRingOutline = 2 / (kLargestMarker + kRingGrowth);
 
 template <class Object>
 Object* Named(Object* object, const char* name) {
@@ -15,36 +35,15 @@ Object* Named(Object* object, const char* name) {
   return object;
 }
 
-QValueAxis* NewAxis(const QString& title, const char* name) {
-  auto* axis = Named(new QValueAxis, name);
-  axis->setTitleText(title);
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setLabelFormat(QStringLiteral("%g"));
-  return axis;
-}
-
-// The plot's ticks, and a quarter tick more at either end, so that no marker
-// is cut at the edge. The interval goes first: a wide range with the old,
-// finer interval would lay out a great many ticks.
-void SetRange(QValueAxis& axis, const PlotAxis& range) {
-  const double tick = range.ticks.size() > 1 ? range.ticks[1] - range.ticks[0] : 1;
-  axis.setTickInterval(tick);
-  axis.setTickAnchor(range.ticks.empty() ? 0 : range.ticks.front());
-  axis.setRange(range.low - tick / 4, range.high + tick / 4);
-}
-
-// Points at steps 0, 1, ...; a replay that left the float range has no
-// point there.
-template <typename Value>
-QList<QPointF> StepPoints(const std::vector<Value>& values) {
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(values.size()));
-  for (std::size_t step = 0; step < values.size(); ++step) {
-    if (std::isfinite(values[step])) {
-      points.append({static_cast<double>(step), static_cast<double>(values[step])});
-    }
+// A quarter larger, and bold; the font may be sized in pixels or in points.
+QFont CaptionFont(QFont font) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(font.pixelSize() * 5 / 4);
+  } else {
+    font.setPointSizeF(font.pointSizeF() * 1.25);
   }
-  return points;
+  font.setBold(true);
+  return font;
 }
 
 }  // namespace
@@ -52,41 +51,79 @@ QList<QPointF> StepPoints(const std::vector<Value>& values) {
 MotionChart::MotionChart()
     : recorded_series_(Named(new QScatterSeries, "recorded_series")),
       replay_series_(Named(new QLineSeries, "replay_series")),
-      step_axis_(NewAxis(QStringLiteral("step"), "step_axis")),
-      position_axis_(NewAxis(QStringLiteral("position"), "position_axis")) {
+      wrong_series_(Named(new QScatterSeries, "wrong_series")),
+      step_axis_(NewChartAxis(QStringLiteral("step"), "step_axis")),
+      position_axis_(NewChartAxis(QStringLiteral("position"), "position_axis")) {
   setObjectName(QStringLiteral("motion_chart"));
-  replay_series_->setName(QStringLiteral("replay"));
-  replay_series_->setPen(QPen(QColor(0x1f, 0x5f, 0xbf), 2));
   recorded_series_->setName(QStringLiteral("recorded"));
   recorded_series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-  recorded_series_->setMarkerSize(9);
-  recorded_series_->setColor(QColor(0xf0, 0x8c, 0x1e));
-  recorded_series_->setBorderColor(QColor(0x80, 0x40, 0x00));
-  // The markers above the line, so both stay visible where they meet.
-  addSeries(replay_series_);
-  addSeries(recorded_series_);
+  recorded_series_->setColor(kRecordedFill);
+  recorded_series_->setBorderColor(kRecordedBorder);
+  recorded_series_->setLightMarker(CircleMarker(kRecordedFill, kRecordedBorder, kMarkerOutline));
+  replay_series_->setName(QStringLiteral("replay"));
+  replay_series_->setPen(QPen(kReplayColour, 1.5));
+  wrong_series_->setName(QStringLiteral("not reproduced"));
+  wrong_series_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  wrong_series_->setBrush(Qt::NoBrush);
+  wrong_series_->setPen(QPen(kWrongColour, 2));
+  wrong_series_->setBorderColor(kWrongColour);
+  wrong_series_->setLightMarker(CircleMarker(Qt::NoBrush, kWrongColour, kRingOutline));
+  // Each series is drawn over the ones added before it: the line over the
+  // markers, the rings over both.
+  for (QXYSeries* series : std::initializer_list<QXYSeries*>{recorded_series_, replay_series_,
+                                                             wrong_series_}) {
+    addSeries(series);
+  }
   addAxis(step_axis_, Qt::AlignBottom);
   addAxis(position_axis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(replay_series_),
-                                  static_cast<QAbstractSeries*>(recorded_series_)}) {
+  for (QAbstractSeries* series : this->series()) {
     series->attachAxis(step_axis_);
     series->attachAxis(position_axis_);
   }
   legend()->setAlignment(Qt::AlignBottom);
-  legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  QFont caption = titleFont();
-  caption.setPointSizeF(caption.pointSizeF() * 1.25);
-  caption.setBold(true);
-  setTitleFont(caption);
-  ShowPlot(TitleOnlyPlot({}));
+  // The line as a line; markers at the legend's size, not at their own.
+  legend()->setMarkerShape(QLegend::MarkerShapeCircle);
+  legend()->markers(replay_series_).front()->setShape(QLegend::MarkerShapeFromSeries);
+  QLegendMarker& ring = *legend()->markers(wrong_series_).front();
+  ring.setPen(QPen(kWrongColour, 2));
+  ring.setBrush(Qt::NoBrush);
+  setTitleFont(CaptionFont(titleFont()));
+  connect(this, &QChart::plotAreaChanged, this, [this] { ScaleMarkers(); });
+  setMargins(QMargins(4, 4, 4, 0));
+  ShowPlot(FitPlot{});
 }
 
 void MotionChart::ShowPlot(const FitPlot& plot) {
+  // The model's texts are 8-bit; numbers and names need nothing beyond Latin-1.
   setTitle(QString::fromLatin1(plot.title.data(), static_cast<qsizetype>(plot.title.size())));
+  steps_ = plot.recorded.size();
   recorded_series_->replace(StepPoints(plot.recorded));
   replay_series_->replace(StepPoints(plot.replay));
-  SetRange(*step_axis_, plot.steps);
-  SetRange(*position_axis_, plot.positions);
+  wrong_series_->replace(StepPoints(plot.recorded, [&plot](std::size_t step) {
+    return step < plot.reproduced.size() && !plot.reproduced[step];
+  }));
+  ShowChartAxis(*step_axis_, plot.steps);
+  ShowChartAxis(*position_axis_, plot.positions);
+  const bool has_points = !plot.recorded.empty();
+  step_axis_->setVisible(has_points);
+  position_axis_->setVisible(has_points);
+  legend()->setVisible(has_points);
+  // Only what is drawn is named.
+  legend()->markers(replay_series_).front()->setVisible(!plot.replay.empty());
+  legend()->markers(wrong_series_).front()->setVisible(wrong_series_->count() > 0);
+  // The legend lays out a marker shown again only when told to.
+  legend()->layout()->invalidate();
+  ScaleMarkers();
+}
+
+// A plot area being laid out again is empty for a moment.
+void MotionChart::ScaleMarkers() {
+  if (plotArea().isEmpty()) return;
+  const double step_width = plotArea().width() / static_cast<double>(std::max<std::size_t>(steps_, 1));
+  const double size = std::clamp(step_width * kMarkerShare, kSmallestMarker, kLargestMarker);
+  if (size == recorded_series_->markerSize()) return;
+  recorded_series_->setMarkerSize(size);
+  wrong_series_->setMarkerSize(size + kRingGrowth);
 }
 
 }  // namespace kestrum

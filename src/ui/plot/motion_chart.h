@@ -1,30 +1,39 @@
 // The chart of one motion: recorded positions as markers, the replay as a
-// line, against the step.
+// line over them and the steps it does not reproduce ringed, against the step.
 #pragma once
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QValueAxis>
+
+#include <cstddef>
 
 #include "motion/fit_plot.h"
 
 namespace kestrum {
 
 // Its series and axes go by object names: "recorded_series", "replay_series",
-// "step_axis", "position_axis".
+// "wrong_series", "step_axis", "position_axis".
 class MotionChart : public QChart {
  public:
   MotionChart();
 
-  // Draws the plot as the core lays it out.
+  // Draws the plot as the core lays it out; without a replay the recorded
+  // positions alone.
   void ShowPlot(const FitPlot& plot);
 
  private:
+  // As wide as a step is on the screen, within limits: a long recording
+  // would otherwise draw as a solid band.
+  void ScaleMarkers();
+
   QScatterSeries* recorded_series_;
   QLineSeries* replay_series_;
-  QValueAxis* step_axis_;
-  QValueAxis* position_axis_;
+  QScatterSeries* wrong_series_;
+  QCategoryAxis* step_axis_;
+  QCategoryAxis* position_axis_;
+  std::size_t steps_ = 0;
 };
 
 }  // namespace kestrum

@@ -7,9 +7,12 @@
 namespace kestrum {
 namespace {
 
+// QSvgGenerator assumes 72 dots per inch: a font of 8 points, 11 pixels on a
+// 96-dpi screen, would come out 8 units high, the page a third too large.
 bool SaveSvg(QWidget& widget, const QString& path) {
   QSvgGenerator generator;
   generator.setFileName(path);
+  generator.setResolution(widget.logicalDpiX());
   generator.setSize(widget.size());
   generator.setViewBox(widget.rect());
   generator.setTitle(widget.window()->windowTitle());
@@ -21,8 +24,15 @@ bool SaveSvg(QWidget& widget, const QString& path) {
 
 }  // namespace
 
-bool WriteImage(QWidget& widget, const QString& path) {
-  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return SaveSvg(widget, path);
+bool WriteImage(QWidget& widget, const QString& path, ImageFormat format) {
+  switch (format) {
+    case ImageFormat::kSvg:
+      return SaveSvg(widget, path);
+    case ImageFormat::kJpeg:
+      return widget.grab().save(path, "JPEG");
+    case ImageFormat::kPng:
+      break;
+  }
   return widget.grab().save(path, "PNG");
 }
 

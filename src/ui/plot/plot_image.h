@@ -4,10 +4,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/image_formats.h"
+
 namespace kestrum {
 
-// SVG when the name ends in ".svg" (any case), PNG otherwise. False when the
-// file cannot be written.
-bool WriteImage(QWidget& widget, const QString& path);
+// False when the file cannot be written. An SVG is drawn at the screen's
+// resolution, so that its texts, sizes and page are those of the window.
+bool WriteImage(QWidget& widget, const QString& path, ImageFormat format);
 
 }  // namespace kestrum

@@ -1,36 +1,34 @@
-// The non-modal "Plot" window: the chart of the last Calculate and its
-// "Save image..." button.
+// The "Plot" window as the main window sees it. It lives in a library of its
+// own, loaded on the first Plot, so that start-up loads none of Qt Charts.
 #pragma once
 
-#include <QChartView>
-#include <QPushButton>
+#include <QString>
 #include <QWidget>
 
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
-#include "ui/plot/motion_chart.h"
+#include <functional>
+
 #include "motion/fit_plot.h"
+#include "platform/image_formats.h"
 
 namespace kestrum {
 
-// A window of its own that stays above its owner; its controls go by the
-// object names "plot_view" and "save_image_button".
-class PlotWindow : public QWidget {
+class PlotWindow {
  public:
-  PlotWindow(MessageBox& messages, FileDialogs& dialogs, QWidget& owner);
+  virtual ~PlotWindow() = default;
 
-  void ShowMotion(const FitPlot& plot);
-  // After a Calculate with too few positions: "more data needed", no curve.
-  void ShowNoResult();
-  // Asks for a file name, then writes the chart there as PNG or SVG.
-  void SaveImage();
-
- private:
-  MessageBox& messages_;
-  FileDialogs& dialogs_;
-  MotionChart* chart_;
-  QChartView* view_;
-  QPushButton* save_image_button_;
+  // The top-level window; its owner shows, places and deletes it.
+  virtual QWidget& Window() = 0;
+  virtual void ShowPlot(const FitPlot& plot) = 0;
+  // A line above the plot, for when it is out of date; empty hides it.
+  virtual void ShowHint(const QString& hint) = 0;
+  // The plot and its residual panel as the window draws them; false when the
+  // file cannot be written.
+  virtual bool WriteImage(const QString& path, ImageFormat format) = 0;
 };
+
+// The plot library's one export, named kNewPlotWindowSymbol: a window owned
+// by owner, whose "Save image..." button runs save_image.
+using NewPlotWindowFunction = PlotWindow* (*)(QWidget& owner, std::function<void()> save_image);
+inline constexpr char kNewPlotWindowSymbol[] = "kestrum_new_plot_window";
 
 }  // namespace kestrum

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli_runner.h"
+#include "posix/cli_child.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "cli_runner.h"
+#include "posix/cli_child.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -62,6 +62,10 @@ pid_t StartCli(const std::vector<std::string>& args) {
     ExecCli(args, null, null, null);
   }
   return child;
+}
+
+CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
+  return RunCli(args, input, {});
 }
 
 int WaitForCli(pid_t child) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
 #include "expected_output.h"
+#include "posix/cli_child.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
 #include "support/memory_limit.h"

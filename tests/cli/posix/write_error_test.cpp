@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_runner.h"
 #include "expected_output.h"
+#include "posix/cli_child.h"
 #include "support/temp_dir.h"
 
 namespace kestrum::cli_test {
