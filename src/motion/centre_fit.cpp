@@ -12,6 +12,7 @@
 
 #include "motion/friction_search.h"
 #include "motion/minimax_fit.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
@@ -104,7 +105,9 @@ double CentreFit::Position(const CentreValues& values, std::size_t step) const {
   if (move_ != MoveType::kFrictioned) return values.velocity * basis_[0][step];
   const double f = values.second;
   const double k = basis_[0][step];
-  return values.velocity * (f == 1 ? k : f * (1 - std::pow(f, k)) / (1 - f));
+  // Our own power: no search depends on the platform's pow.
+  return values.velocity *
+         (f == 1 ? k : f * (1 - WholePower(f, static_cast<int>(k))) / (1 - f));
 }
 
 void CentreFit::Mirror() {

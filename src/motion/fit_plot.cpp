@@ -7,6 +7,8 @@
 #include "motion/motion_fit.h"
 #include "motion/replay.h"
 #include "motion/reproduced_steps.h"
+#include "numeric/whole_power.h"
+#include "text/powers_of_ten.h"
 #include "text/real_format.h"
 
 namespace kestrum {
@@ -21,11 +23,19 @@ constexpr double kLeastResidualExtent = 0.5;
 // From a million pixels on, three significant digits.
 constexpr int kSignificantMagnitude = 6;
 
+// The power of ten at or below a positive magnitude, as the double nearest
+// it. Our own power and the real format's exact exponent, not pow and log10:
+// no tick or title may depend on the platform's C library.
+double PowerOfTenBelow(double magnitude) {
+  const int exponent = real_format_detail::DecimalExponent(magnitude) - 1;
+  return exponent >= 0 ? WholePower(10.0, exponent) : 1 / WholePower(10.0, -exponent);
+}
+
 // A step of 1, 2 or 5 times a power of ten giving about `target` ticks; at
 // least 1 on an axis of whole values.
 double TickStep(double range, bool whole, int target) {
   const double raw = range / target;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double power = PowerOfTenBelow(raw);
   double step = power * 10;
   for (const double factor : {1.0, 2.0, 5.0}) {
     if (raw <= power * factor) {
@@ -119,12 +129,15 @@ FitPlot PlotOfTooFewPositions(const Positions& positions, StoredMoveType move, c
 std::string PixelDeviation(float deviation, char separator) {
   if (!std::isfinite(deviation)) return FormatReal(deviation, separator);
   const double value = deviation;
-  const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
-  const int decimals = magnitude >= kSignificantMagnitude ? 2 - magnitude : std::clamp(2 - magnitude, 0, 2);
-  const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(value * scale) / scale;
+  const int magnitude = value > 0 ? real_format_detail::DecimalExponent(value) - 1 : 0;
+  const int decimals =
+      magnitude >= kSignificantMagnitude ? 2 - magnitude : std::clamp(2 - magnitude, 0, 2);
+  // A scale below 1 divides by its inverse, a whole power of ten held exactly.
+  const double power = WholePower(10.0, std::abs(decimals));
+  const double rounded =
+      decimals >= 0 ? std::round(value * power) / power : std::round(value / power) * power;
   if (rounded == 0 && value > 0) {
-    return "under " + FormatReal(1 / scale, separator) + " px";
+    return "under " + FormatReal(1 / power, separator) + " px";
   }
   return FormatReal(rounded, separator) + " px";
 }

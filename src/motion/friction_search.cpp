@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "motion/minimax_fit.h"
+#include "numeric/whole_power.h"
 
 namespace kestrum {
 namespace {
@@ -92,7 +93,7 @@ class FrictionSearch {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       if (steps_[i] - at != gap) {
         gap = steps_[i] - at;
-        gap_power = gap == 1 ? friction : std::pow(friction, static_cast<double>(gap));
+        gap_power = gap == 1 ? friction : WholePower(friction, static_cast<int>(gap));
       }
       power *= gap_power;
       at = steps_[i];
