@@ -3,7 +3,6 @@
 #include "document/adp_contents.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,8 +13,8 @@
 
 #include "document/adp_codec.h"
 #include "document/adp_input.h"
-#include "files/posix/scoped_fd.h"
 #include "support/adp_bytes.h"
+#include "support/descriptors.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -41,11 +40,11 @@ class AdpContentsTest : public testing::Test {
 
   InputStatus ReadPipe(const std::string& bytes) {
     int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    const ScopedFd read_end(ends[0]);
+    EXPECT_TRUE(MakePipe(ends));
+    const ScopedDescriptor read_end(ends[0]);
     std::thread writer([&bytes, write_end = ends[1]] {
-      (void)!write(write_end, bytes.data(), bytes.size());
-      close(write_end);
+      ScopedDescriptor end(write_end);
+      WriteAll(end.get(), bytes);
     });
     InputFile input = InputFile::Borrowed(read_end.get());
     const InputStatus status = ReadAdpContentsFrom(input, bytes.size() + 1000, contents_);
