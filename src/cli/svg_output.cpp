@@ -249,12 +249,48 @@ void AppendLegend(SvgText& svg) {
   AppendText(svg, 580, 24, "start", "replay");
 }
 
+// Width of a text at 12 px in a usual sans-serif, erring wide: digits are
+// the widest common glyphs after a few capitals.
+double EstimatedWidth(std::string_view text) {
+  double width = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      width += 7.7;
+    } else if (c == ' ' || c == ',' || c == '.') {
+      width += 3.9;
+    } else {
+      width += 7.0;
+    }
+  }
+  return width;
+}
+
+// A title beside the legend ends before it. A longer one goes on two lines,
+// broken after the last ", " that leaves the first line short enough.
+void AppendTitleBesideLegend(SvgText& svg, std::string_view title) {
+  constexpr double kRoom = 456;
+  if (EstimatedWidth(title) > kRoom) {
+    for (std::size_t comma = title.rfind(", "); comma != std::string_view::npos && comma > 0;
+         comma = title.rfind(", ", comma - 1)) {
+      const std::string_view first = title.substr(0, comma + 1);
+      if (EstimatedWidth(first) <= kRoom) {
+        AppendText(svg, 20, 17, "start", first);
+        AppendText(svg, 20, 32, "start", title.substr(comma + 2));
+        return;
+      }
+    }
+  }
+  AppendText(svg, 20, 24, "start", title);
+}
+
 void AppendPanel(SvgText& svg, const FitPlot& plot, std::size_t index, double top) {
   char* out = Put(svg.Room(), "<g transform=\"translate(0 ");
   out = svg.PutNumber(out, top);
   svg.Commit(Put(out, ")\">\n"));
-  AppendText(svg, 20, 24, "start", plot.title);
-  if (!plot.recorded.empty()) {
+  if (plot.recorded.empty()) {
+    AppendText(svg, 20, 24, "start", plot.title);
+  } else {
+    AppendTitleBesideLegend(svg, plot.title);
     AppendLegend(svg);
     const Scale x{plot.steps.low, plot.steps.high, kLeft, kRight};
     const Scale y{plot.positions.low, plot.positions.high, kBottom, kTop};

@@ -59,6 +59,41 @@ TEST(SvgWriterTest, HandsOnPiecesOfAbout64KiBThatMakeTheWholeDocument) {
   EXPECT_NE(whole.find("height=\"5920.00\""), std::string::npos);
 }
 
+// A title that would run into the legend goes on two lines.
+TEST(SvgOutputTest, BreaksOnlyATitleThatReachesTheLegend) {
+  const std::string classic = "frictioned move, classic fit, deviation 28.1453094482422";
+  const std::string best =
+      "frictioned move, best fit, deviation 0.814872741699219, reproduces 49 of 59 steps";
+  const std::string unbroken(90, 'x');
+  const struct {
+    std::string title;
+    bool with_positions;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {classic, true, {"y=\"24.00\" text-anchor=\"start\">" + classic + "<"}},
+      {best,
+       true,
+       {"y=\"17.00\" text-anchor=\"start\">frictioned move, best fit, deviation "
+        "0.814872741699219,<",
+        "y=\"32.00\" text-anchor=\"start\">reproduces 49 of 59 steps<"}},
+      {unbroken, true, {"y=\"24.00\" text-anchor=\"start\">" + unbroken + "<"}},
+      {best, false, {"y=\"24.00\" text-anchor=\"start\">" + best + "<"}},
+  };
+  const FitPlot with_positions = ManyPlots().front();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    FitPlot plot = c.with_positions ? with_positions : TitleOnlyPlot("");
+    plot.title = c.title;
+    const std::string svg = SvgOutput({plot});
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = svg.find("<text x=\"20.00\" " + line, at);
+      ASSERT_NE(at, std::string::npos) << line;
+    }
+    EXPECT_EQ(svg.find("<text x=\"20.00\"", at + 1), std::string::npos);
+  }
+}
+
 // The panels' heights are told before the fits are made.
 TEST(GivesReportTest, TellsWhetherTheFitGivesAReport) {
   const std::string lines[] = {"", "5\n", "5\n7\n", "5\n7\n12\n", "5\n7\n12\n20\n"};

@@ -47,8 +47,10 @@ printf '0\n0\n5\n10\n' > diverging.txt
 
 expect_svg one.svg 0 5 1 1 example.txt
 expect_svg best.svg 0 7 1 1 --method best --decimals --move auto slide.txt
-grep -q '>[a-z]* move, best fit, deviation [0-9.E-]*, reproduces [0-9]* of 6 steps</text>' best.svg ||
-  fail "best: no title line"
+# The best fit's title is too long for the room beside the legend: two lines.
+grep -q 'y="17.00" text-anchor="start">[a-z]* move, best fit, deviation [0-9.E-]*,</text>' best.svg &&
+  grep -q 'y="32.00" text-anchor="start">reproduces [0-9]* of 6 steps</text>' best.svg ||
+  fail "best: no title lines"
 expect_svg diverging.svg 0 4 1 1 diverging.txt
 grep -q 'deviation INF' diverging.svg || fail "diverging: deviation not INF"
 # The subfile without enough data keeps its place with a title alone.
