@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,6 +26,13 @@ Child& FindChild(const QObject& parent, const char* name) {
   auto* child = parent.findChild<Child*>(QLatin1String(name));
   if (child == nullptr) qFatal("no child named %s", name);
   return *child;
+}
+
+// A chart's title on one line: one too wide for the chart is shown broken
+// after a comma.
+inline QString OneLineTitle(QString title) {
+  title.remove(QLatin1String("<center>")).remove(QLatin1String("</center>"));
+  return title.replace(QLatin1String(",<br>"), QLatin1String(", "));
 }
 
 class WindowFixture {

@@ -45,6 +45,7 @@ class MotionActionsTest : public QObject {
   std::string BoxText(const char* name) { return fixture_->Find<ReadOnlyEdit>(name).Text(); }
   QWidget& Plot() { return fixture_->Find<QWidget>("plot_window"); }
   QChart& Chart() { return *FindChild<QChartView>(Plot(), "plot_view").chart(); }
+  QString Title() { return OneLineTitle(Chart().title()); }
   const QXYSeries& Series(const char* name) { return FindChild<QXYSeries>(Chart(), name); }
 
  private slots:
@@ -128,10 +129,10 @@ class MotionActionsTest : public QObject {
     const double velocity = std::stod(BoxText("velocity_box"));
     const double friction = std::stod(BoxText("friction_box"));
     QVERIFY(std::abs(replay.at(1).y() - velocity * friction) < 1e-4);
-    QVERIFY2(Chart().title().startsWith(caption), qPrintable(Chart().title()));
-    QVERIFY(Chart().title().endsWith(QStringLiteral(" steps")));
+    QVERIFY2(Title().startsWith(caption), qPrintable(Title()));
+    QVERIFY(Title().endsWith(QStringLiteral(" steps")));
     const double shown =
-        Chart().title().section(QStringLiteral("deviation "), 1).section(' ', 0, 0).toDouble();
+        Title().section(QStringLiteral("deviation "), 1).section(' ', 0, 0).toDouble();
     QVERIFY(std::abs(shown - Deviation(recorded, replay)) < 0.05);
     QVERIFY(best_fit ? shown < 3 : shown > 10);
   }
@@ -144,11 +145,11 @@ class MotionActionsTest : public QObject {
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
-    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(Title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
     SetData("7");
     Action("calculate_action").trigger();
     QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
-    QCOMPARE(Chart().title(),
+    QCOMPARE(Title(),
              QStringLiteral("subfile 0: accelerated move needs 3 positions, has 1"));
     QCOMPARE(Series("recorded_series").count(), 1);
     QCOMPARE(Series("recorded_series").at(0), QPointF(0, 7));
@@ -163,7 +164,7 @@ class MotionActionsTest : public QObject {
     SetData("4\r\n9");
     Action("plot_action").trigger();
     QVERIFY(fixture_->Messages().empty());
-    QCOMPARE(Chart().title(),
+    QCOMPARE(Title(),
              QStringLiteral("subfile 0: frictioned move needs 3 positions, has 2"));
     QCOMPARE(Series("recorded_series").count(), 2);
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 9));
@@ -178,7 +179,7 @@ class MotionActionsTest : public QObject {
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
-    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(Title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
   }
 
   // The axes, the title and the residual panel write numbers as the boxes do.
@@ -195,7 +196,7 @@ class MotionActionsTest : public QObject {
     }
     QVERIFY(std::any_of(labels.begin(), labels.end(),
                         [&separator](const QString& label) { return label.contains(separator); }));
-    QCOMPARE(Chart().title(), QStringLiteral("subfile 0: constant move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(Title(), QStringLiteral("subfile 0: constant move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

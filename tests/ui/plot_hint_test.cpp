@@ -56,7 +56,9 @@ class PlotHintTest : public QObject {
   Memo& DataMemo() { return fixture_->Find<Memo>("data_memo"); }
   QWidget& Plot() { return fixture_->Find<QWidget>("plot_window"); }
   QLabel& Hint() { return FindChild<QLabel>(Plot(), "plot_hint"); }
-  QString ChartTitle() { return FindChild<QChartView>(Plot(), "plot_view").chart()->title(); }
+  QString ChartTitle() {
+    return OneLineTitle(FindChild<QChartView>(Plot(), "plot_view").chart()->title());
+  }
 
   // Two subfiles, the first with a slide, plotted from it.
   void PlotTheFirstOfTwo() {

@@ -116,11 +116,25 @@ class PlotWindowTest : public QObject {
     QCOMPARE(Window().parentWidget(), &owner_);
   }
 
+  // A title too wide for the chart goes on two lines, broken after a comma,
+  // and back on one when the window is wide enough.
+  void BreaksATitleTooWideForTheChart() {
+    FitPlot plot = kSlide;
+    plot.title = "subfile 12: frictioned move, best fit, deviation 0.38 px, reproduces 17 of 17 steps";
+    plot_->ShowPlot(plot);
+    const QString whole = QString::fromLatin1(plot.title.c_str());
+    Window().resize(420, 480);
+    QTRY_COMPARE(Chart().title().count(QLatin1String(",<br>")), 1);
+    QCOMPARE(OneLineTitle(Chart().title()), whole);
+    Window().resize(1200, 480);
+    QTRY_COMPARE(Chart().title(), whole);
+  }
+
   // The replay's line is drawn over the markers, the rings over both; the
   // axes carry the model's labels.
   void ShowsTheMotionAgainstTheStep() {
     plot_->ShowPlot(kSlide);
-    QCOMPARE(Chart().title(), QStringLiteral("frictioned move, classic fit, deviation 0.4 px"));
+    QCOMPARE(OneLineTitle(Chart().title()), QStringLiteral("frictioned move, classic fit, deviation 0.4 px"));
     const auto& recorded = ChartPart<QScatterSeries>("recorded_series");
     const auto& replay = ChartPart<QLineSeries>("replay_series");
     QCOMPARE(recorded.count(), 6);
@@ -219,7 +233,7 @@ class PlotWindowTest : public QObject {
   void NothingToShow() {
     plot_->ShowPlot(kSlide);
     plot_->ShowPlot(TitleOnlyPlot("more data needed"));
-    QCOMPARE(Chart().title(), QStringLiteral("more data needed"));
+    QCOMPARE(OneLineTitle(Chart().title()), QStringLiteral("more data needed"));
     QCOMPARE(ChartPart<QScatterSeries>("recorded_series").count(), 0);
     QVERIFY(!ChartPart<QCategoryAxis>("step_axis").isVisible());
     QVERIFY(!Chart().legend()->isVisible());

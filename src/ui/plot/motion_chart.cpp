@@ -2,6 +2,7 @@
 
 #include <QGraphicsLayout>
 #include <QLegendMarker>
+#include <QFontMetricsF>
 #include <QPen>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr double kRingGrowth = 6;
 // a ring around it.
 constexpr double kMarkerOutline = 1 / kLargestMarker;
 constexpr double kRingOutline = 2 / (kLargestMarker + kRingGrowth);
+// The chart's layout keeps this much of its width beside the title.
+constexpr double kTitleInset = 24;
 
 template <class Object>
 Object* Named(Object* object, const char* name) {
@@ -95,7 +98,8 @@ MotionChart::MotionChart()
 
 void MotionChart::ShowPlot(const FitPlot& plot) {
   // The model's texts are 8-bit; numbers and names need nothing beyond Latin-1.
-  setTitle(QString::fromLatin1(plot.title.data(), static_cast<qsizetype>(plot.title.size())));
+  full_title_ = QString::fromLatin1(plot.title.data(), static_cast<qsizetype>(plot.title.size()));
+  FitTitle();
   steps_ = plot.recorded.size();
   recorded_series_->replace(StepPoints(plot.recorded));
   replay_series_->replace(StepPoints(plot.replay));
@@ -114,6 +118,29 @@ void MotionChart::ShowPlot(const FitPlot& plot) {
   // The legend lays out a marker shown again only when told to.
   legend()->layout()->invalidate();
   ScaleMarkers();
+}
+
+void MotionChart::resizeEvent(QGraphicsSceneResizeEvent* event) {
+  QChart::resizeEvent(event);
+  FitTitle();
+}
+
+void MotionChart::FitTitle() {
+  const QFontMetricsF metrics(titleFont());
+  const qreal room = size().width() - margins().left() - margins().right() - kTitleInset;
+  QString title = full_title_;
+  if (metrics.horizontalAdvance(full_title_) > room) {
+    for (qsizetype comma = full_title_.lastIndexOf(QLatin1String(", ")); comma > 0;
+         comma = full_title_.lastIndexOf(QLatin1String(", "), comma - 1)) {
+      const QString first = full_title_.left(comma + 1);
+      if (metrics.horizontalAdvance(first) <= room) {
+        title = QLatin1String("<center>") + first.toHtmlEscaped() + QLatin1String("<br>") +
+                full_title_.mid(comma + 2).toHtmlEscaped() + QLatin1String("</center>");
+        break;
+      }
+    }
+  }
+  if (title != this->title()) setTitle(title);
 }
 
 // A plot area being laid out again is empty for a moment.

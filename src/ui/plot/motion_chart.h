@@ -4,6 +4,8 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsSceneResizeEvent>
+#include <QString>
 #include <QLineSeries>
 #include <QScatterSeries>
 
@@ -23,7 +25,14 @@ class MotionChart : public QChart {
   // positions alone.
   void ShowPlot(const FitPlot& plot);
 
+ protected:
+  void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+
  private:
+  // Qt Charts elides a title wider than the chart: a long one is broken
+  // after the last ", " that leaves its first line narrow enough.
+  void FitTitle();
+
   // As wide as a step is on the screen, within limits: a long recording
   // would otherwise draw as a solid band.
   void ScaleMarkers();
@@ -34,6 +43,7 @@ class MotionChart : public QChart {
   QCategoryAxis* step_axis_;
   QCategoryAxis* position_axis_;
   std::size_t steps_ = 0;
+  QString full_title_;
 };
 
 }  // namespace kestrum
