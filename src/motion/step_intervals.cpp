@@ -21,6 +21,7 @@ namespace {
 constexpr int kMaxPlaces = 17;
 constexpr int kMaxDoublePlaces = 12;
 constexpr double kMaxDoubleInteger = 0x1p53;
+constexpr double kMaxWholePixelFloat = 0x1p22;
 constexpr float kLargest = std::numeric_limits<float>::max();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -110,8 +111,29 @@ StepInterval IntervalOf(Real n, Real units_per_pixel, Recording recording) {
   return interval(end(2 * n - 1, true), end(2 * n + 1, true));
 }
 
+// Whole pixels below 2^22, as most recordings are: n, n +- 1/2 and n +- 1 are
+// floats themselves, so each end is its own float or the one beside it.
+StepInterval WholePixelInterval(float n, Recording recording) {
+  const auto below = [](float x) { return StepFloat(x, -1); };
+  const auto above = [](float x) { return StepFloat(x, 1); };
+  switch (recording) {
+    case Recording::kRounded:
+      return {n - 0.5f, n + 0.5f};
+    case Recording::kFloored:
+      return {n, below(n + 1)};
+    case Recording::kTruncated:
+      if (n > 0) return {n, below(n + 1)};
+      if (n < 0) return {above(n - 1), n};
+      return {above(-1), below(1)};
+  }
+  return {n - 0.5f, n + 0.5f};
+}
+
 StepInterval IntervalOf(double position, int places, Recording recording) {
   if (!std::isfinite(position)) return {kInfinity, -kInfinity};
+  if (places <= 0 && std::fabs(position) < kMaxWholePixelFloat) {
+    return WholePixelInterval(static_cast<float>(std::nearbyint(position)), recording);
+  }
   places = std::clamp(places, 0, kMaxPlaces);
   const uint64_t units_per_pixel = PowerOfTen(places);
   // Exact below 2^51 units, as the double is within half a unit in 2^52 of them.

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeCase{Recording::kFloored, 12, 12, Below(13)},
                     WholeCase{Recording::kFloored, -12, -12, Below(-11)},
                     WholeCase{Recording::kFloored, 0, 0, Below(1)},
+                    WholeCase{Recording::kRounded, 4194303, 4194302.5f, 4194303.5f},
+                    WholeCase{Recording::kTruncated, -4194303, Above(-4194304), -4194303},
+                    WholeCase{Recording::kFloored, 4194304, 4194304, Below(4194305)},
+                    WholeCase{Recording::kRounded, 12.4, 11.5f, 12.5f},
                     WholeCase{Recording::kRounded, 8388607, 8388606.5f, 8388607.5f},
                     WholeCase{Recording::kTruncated, 16777216, 16777216, 16777216}));
 
