@@ -15,10 +15,11 @@ namespace {
 
 // A pipe's bytes go into a block of this size at first, which doubles as it fills.
 constexpr std::size_t kFirstStreamBlock = std::size_t{1} << 16;
-// A regular file is read a piece of this size at a time, whose records are
-// walked while it is still in the cache: a walk over the whole file after
-// would wait on memory at every record.
-constexpr std::size_t kPieceSize = std::size_t{1} << 17;
+// A regular file is read a piece of this size at a time, and the records of
+// each piece walked as it arrives: a usual document in one read, since many
+// smaller reads cost more than the walk's cache misses save; a huge one that
+// is flawed early stops early.
+constexpr std::size_t kPieceSize = std::size_t{1} << 26;
 
 // Bytes read into a block that is never filled with anything else first.
 class ReadBlock {
