@@ -70,6 +70,30 @@ constexpr uint64_t IdentifierBody(uint64_t word) {
   return Letters(word) | Digits(word) | Equal(word, '_');
 }
 
+// Sixteen bytes at a time first, as vectors of bytes, which GCC and Clang
+// offer on every target (SSE2 on x86-64, SIMD or plain words elsewhere): a
+// comparison of two sets every lane to all ones where it holds.
+using Block = unsigned char __attribute__((vector_size(16)));
+constexpr int32_t kBlockSize = sizeof(Block);
+
+Block BlockAt(const unsigned char* p) {
+  Block block;
+  std::memcpy(&block, p, sizeof block);
+  return block;
+}
+
+template <typename Lanes>
+bool AllLanesSet(Lanes lanes) {
+  uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] & halves[1]) == ~uint64_t{0};
+}
+
+auto DigitLanes(Block b) { return b - '0' < 10; }
+auto LetterLanes(Block b) { return (b | 0x20) - 'a' < 26; }
+auto WhitespaceLanes(Block b) { return (b == ' ') | (b == '\t') | (b == '\n') | (b == '\r'); }
+auto IdentifierBodyLanes(Block b) { return LetterLanes(b) | DigitLanes(b) | (b == '_'); }
+
 template <typename InClass>
 int32_t WordRunEnd(const unsigned char* bytes, int32_t i, int32_t length, InClass in_class) {
   for (; length - i >= kWordSize; i += kWordSize) {
@@ -77,6 +101,16 @@ int32_t WordRunEnd(const unsigned char* bytes, int32_t i, int32_t length, InClas
     if (outside != 0) return i + std::countr_zero(outside) / 8;
   }
   return i;
+}
+
+// The blocks wholly of the class, then the words.
+template <typename BlockInClass, typename InClass>
+int32_t BlockRunEnd(const unsigned char* bytes, int32_t i, int32_t length,
+                    BlockInClass block_in_class, InClass in_class) {
+  while (length - i >= kBlockSize && AllLanesSet(block_in_class(BlockAt(bytes + i)))) {
+    i += kBlockSize;
+  }
+  return WordRunEnd(bytes, i, length, in_class);
 }
 
 // For classes no word test is written for: the bytes' classes share the bit.
@@ -98,16 +132,16 @@ int32_t ScanInput::EndOfLongRun(int32_t i, CharClass cls) const {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text_);
   switch (cls) {
     case kDigit:
-      i = WordRunEnd(bytes, i, length_, Digits);
+      i = BlockRunEnd(bytes, i, length_, DigitLanes, Digits);
       break;
     case kLetter:
-      i = WordRunEnd(bytes, i, length_, Letters);
+      i = BlockRunEnd(bytes, i, length_, LetterLanes, Letters);
       break;
     case kWhitespace:
-      i = WordRunEnd(bytes, i, length_, Whitespace);
+      i = BlockRunEnd(bytes, i, length_, WhitespaceLanes, Whitespace);
       break;
     case kIdentifierBody:
-      i = WordRunEnd(bytes, i, length_, IdentifierBody);
+      i = BlockRunEnd(bytes, i, length_, IdentifierBodyLanes, IdentifierBody);
       break;
     default:
       i = TableRunEnd(bytes, i, length_, cls);

@@ -67,15 +67,16 @@ TEST_P(ScanMatchesReference, OnLongTexts) {
 
 // Texts made of runs, each of one class the scan skips over when a start in
 // it fails (digits, letters, whitespace, bytes that begin no token), of every
-// length around a word of eight, each ended by a byte that ends no token or
-// by one that lets the run's token stand, with the characters that carry a
-// number on between them.
+// length around a word of eight and a block of sixteen past the first eight,
+// each ended by a byte that ends no token or by one that lets the run's token
+// stand, with the characters that carry a number on between them and those
+// beside the letters in ASCII.
 std::string RunsText(std::mt19937& rng) {
   static const std::string kRunClasses[] = {"0123456789", "abzAZe", " \t\r\n",
                                             "_^#\f\xC0\xE9\x01\x7F"};
-  static const std::string kBetween = "\xE9\x0B\xC0\x1F.eE+-_;= x7\xBF";
+  static const std::string kBetween = "\xE9\x0B\xC0\x1F.eE+-_;= x7\xBF@[`{/:";
   std::uniform_int_distribution<int> pieces(1, 6);
-  std::uniform_int_distribution<int> run_length(1, 20);
+  std::uniform_int_distribution<int> run_length(1, 44);
   std::uniform_int_distribution<std::size_t> run_class(0, std::size(kRunClasses) - 1);
   std::uniform_int_distribution<int> percent(0, 99);
   std::string text;
