@@ -103,10 +103,19 @@ int32_t WordRunEnd(const unsigned char* bytes, int32_t i, int32_t length, InClas
   return i;
 }
 
-// The blocks wholly of the class, then the words.
-template <typename BlockInClass, typename InClass>
-int32_t BlockRunEnd(const unsigned char* bytes, int32_t i, int32_t length,
-                    BlockInClass block_in_class, InClass in_class) {
+// The blocks wholly of the class, four at a time while they last, then the
+// words.
+// The tests are template arguments so that each loop is compiled with its own.
+template <auto block_in_class, auto in_class>
+int32_t BlockRunEnd(const unsigned char* bytes, int32_t i, int32_t length) {
+  constexpr int32_t kFourBlocks = 4 * kBlockSize;
+  for (; length - i >= kFourBlocks; i += kFourBlocks) {
+    const unsigned char* p = bytes + i;
+    const auto lanes = block_in_class(BlockAt(p)) & block_in_class(BlockAt(p + kBlockSize)) &
+                       block_in_class(BlockAt(p + 2 * kBlockSize)) &
+                       block_in_class(BlockAt(p + 3 * kBlockSize));
+    if (!AllLanesSet(lanes)) break;
+  }
   while (length - i >= kBlockSize && AllLanesSet(block_in_class(BlockAt(bytes + i)))) {
     i += kBlockSize;
   }
@@ -132,16 +141,16 @@ int32_t ScanInput::EndOfLongRun(int32_t i, CharClass cls) const {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text_);
   switch (cls) {
     case kDigit:
-      i = BlockRunEnd(bytes, i, length_, DigitLanes, Digits);
+      i = BlockRunEnd<DigitLanes, Digits>(bytes, i, length_);
       break;
     case kLetter:
-      i = BlockRunEnd(bytes, i, length_, LetterLanes, Letters);
+      i = BlockRunEnd<LetterLanes, Letters>(bytes, i, length_);
       break;
     case kWhitespace:
-      i = BlockRunEnd(bytes, i, length_, WhitespaceLanes, Whitespace);
+      i = BlockRunEnd<WhitespaceLanes, Whitespace>(bytes, i, length_);
       break;
     case kIdentifierBody:
-      i = BlockRunEnd(bytes, i, length_, IdentifierBodyLanes, IdentifierBody);
+      i = BlockRunEnd<IdentifierBodyLanes, IdentifierBody>(bytes, i, length_);
       break;
     default:
       i = TableRunEnd(bytes, i, length_, cls);
