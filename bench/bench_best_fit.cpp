@@ -24,7 +24,8 @@ namespace {
 // A slide that slows over the whole run, a jump (or over 1,250 positions a
 // slow rise that turns and falls), a walk.
 EngineMotion MotionOf(MoveType move, int count) {
-  if (move == MoveType::kFrictioned) return {MoveType::kFrictioned, 0, 14.118f, 0, 0.998f, count - 1};
+  if (move == MoveType::kFrictioned)
+    return {MoveType::kFrictioned, 0, 14.118f, 0, 0.998f, count - 1};
   if (move == MoveType::kAccelerated) {
     return {MoveType::kAccelerated, 300, -8.84f, count > 100 ? 0.0137f : 0.44f, 1, count - 1};
   }
@@ -39,7 +40,8 @@ Writing WritingOf(int places) {
 // The positions as the command line reads the written texts.
 Positions ReadAs(const std::vector<double>& recorded, const Writing& writing) {
   Positions positions;
-  positions.reading = writing.places == 0 ? PositionReading::kWholePixels : PositionReading::kDecimals;
+  positions.reading =
+      writing.places == 0 ? PositionReading::kWholePixels : PositionReading::kDecimals;
   positions.values = recorded;
   if (writing.places > 0) positions.places.assign(recorded.size(), writing.places);
   return positions;
@@ -52,8 +54,8 @@ FitOptions BestFitOptions(const Writing& writing) {
 void BM_BestFit(benchmark::State& state) {
   const auto move = static_cast<MoveType>(state.range(0));
   const Writing writing = WritingOf(static_cast<int>(state.range(2)));
-  const Positions positions = ReadAs(
-      RecordedPositions(MotionOf(move, static_cast<int>(state.range(1))), writing), writing);
+  const Positions positions =
+      ReadAs(RecordedPositions(MotionOf(move, static_cast<int>(state.range(1))), writing), writing);
   std::optional<FitResult> best;
   for (auto _ : state) {
     best = FitAndDescribe(positions, move, "X", '.', BestFitOptions(writing));

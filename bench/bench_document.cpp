@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
 #include "document/adp_codec.h"
 #include "document/adp_contents.h"
 #include "document/adp_input.h"
 #include "document/document.h"
 #include "files/input_file.h"
 #include "files/safe_file.h"
+#include "ratio_reporter.h"
 
 namespace kestrum {
 namespace {

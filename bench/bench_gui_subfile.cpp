@@ -45,9 +45,7 @@ void Click(const char* button) {
   QCoreApplication::processEvents();
 }
 
-std::string SubfileNumber() {
-  return Fixture().Find<ReadOnlyEdit>("subfile_number_box").Text();
-}
+std::string SubfileNumber() { return Fixture().Find<ReadOnlyEdit>("subfile_number_box").Text(); }
 
 void BM_ShowLargeSubfile(benchmark::State& state) {
   for (auto _ : state) {

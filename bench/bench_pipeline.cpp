@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "ratio_reporter.h"
 #include "motion/fit_result.h"
+#include "ratio_reporter.h"
 #include "scan/read_positions.h"
 
 namespace kestrum {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ratio_reporter.h"
 #include "cli/fit_report.h"
 #include "cli/svg_output.h"
 #include "motion/fit_plot.h"
+#include "ratio_reporter.h"
 #include "scan/read_positions.h"
 #include "text/two_decimals.h"
 

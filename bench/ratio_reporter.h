@@ -23,7 +23,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool Has(const std::string& name) const { return Times.count(name) != 0; }
   double Time(const std::string& name) const { return Times.at(name); }
   // "what: R x plain", when both ran.
-  void PrintRatio(const std::string& what, const std::string& name, const std::string& plain) const {
+  void PrintRatio(const std::string& what, const std::string& name,
+                  const std::string& plain) const {
     if (!Has(name) || !Has(plain) || Time(plain) <= 0) return;
     std::cout << what << ": " << Time(name) / Time(plain) << " x " << plain << "\n";
   }

@@ -16,8 +16,8 @@
 #include "kestrum/version.h"
 #include "offscreen.h"
 #include "platform/application.h"
-#include "support/recorded_messages.h"
 #include "ratio_reporter.h"
+#include "support/recorded_messages.h"
 #include "support/window_fixture.h"
 
 namespace kestrum {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/adp_format.h"
 #include "document/adp_codec.h"
+#include "document/adp_format.h"
 
 namespace kestrum {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scan/extract_positions.h"
 #include "reference_scanner.h"
+#include "scan/extract_positions.h"
 #include "scan/read_positions.h"
 #include "scan_tokens.h"
 
@@ -29,7 +29,8 @@ inline bool ScanIsSound(std::string_view input) {
     const char* token = TokenText(list, i);
     const std::size_t kind_length = strnlen(kind, kKindSlotSize);
     const std::size_t token_length = strnlen(token, kTextSlotSize);
-    if (kind_length == kKindSlotSize || token_length == kTextSlotSize || token_length == 0) return false;
+    if (kind_length == kKindSlotSize || token_length == kTextSlotSize || token_length == 0)
+      return false;
     const std::string_view k(kind, kind_length);
     const bool is_operator = kind_length == 1 && std::strchr("=+-*/();", kind[0]) != nullptr;
     if (k != "Delim" && k != "id" && k != "num" && !is_operator) return false;

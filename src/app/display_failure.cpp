@@ -16,9 +16,7 @@ QtMessageHandler previous_handler = nullptr;
 QStringList held_back;
 QString first_reason;
 
-void Write(const QString& line) {
-  std::fputs((line.toLocal8Bit() + '\n').constData(), stderr);
-}
+void Write(const QString& line) { std::fputs((line.toLocal8Bit() + '\n').constData(), stderr); }
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {

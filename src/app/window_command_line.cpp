@@ -16,8 +16,9 @@ namespace {
 // Qt's own options, which the application object takes out of argv itself
 // when it is made after this parse; those of the first list take a value.
 const QStringList kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
 const QStringList kQtFlags = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 QStringList WithoutQtOptions(const QStringList& arguments) {
@@ -29,8 +30,8 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
       if (argument == QLatin1String("--")) return kept + arguments.mid(i + 1);
       continue;
     }
-    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1)
-                             .section(u'=', 0, 0);
+    const QString name =
+        argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
     if (kQtOptionsWithValue.contains(name)) {
       if (!argument.contains(u'=')) ++i;
     } else if (!kQtFlags.contains(name)) {
@@ -44,8 +45,8 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
 
 WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Finds the velocity, acceleration and friction that reproduce a motion."));
+  parser.setApplicationDescription(
+      QStringLiteral("Finds the velocity, acceleration and friction that reproduce a motion."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Print this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -60,7 +61,8 @@ WindowCommandLine ParseWindowCommandLine(const QStringList& arguments) {
   const bool parsed = parser.parse(WithoutQtOptions(arguments));
   const QStringList files = parser.positionalArguments();
   if (!parsed || files.size() > 1) {
-    const QString why = parsed ? QStringLiteral("Only one FILE can be opened.") : parser.errorText();
+    const QString why =
+        parsed ? QStringLiteral("Only one FILE can be opened.") : parser.errorText();
     result.error = (QStringLiteral("kestrum: ") + why + u'\n' + parser.helpText()).toStdString();
     result.exit_status = kUsageErrorStatus;
   } else if (parser.isSet(help)) {

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/messages.h"
 #include "cli/number_argument.h"
-#include "cli/console.h"
 #include "kestrum/version.h"
 
 namespace kestrum::cli {

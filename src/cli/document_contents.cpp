@@ -3,8 +3,8 @@
 #include "cli/console.h"
 #include "cli/messages.h"
 #include "cli/text_lines.h"
-#include "text/real_format.h"
 #include "scan/read_positions.h"
+#include "text/real_format.h"
 
 namespace kestrum::cli {
 namespace {

@@ -65,8 +65,7 @@ class SubfileFits {
   }
 
   std::optional<FitReport> Fit(const AdpRecordView& subfile, Positions positions) const {
-    return FitPositions(std::move(positions), ChoiceFor(subfile), args_.output.axis,
-                        args_.options);
+    return FitPositions(std::move(positions), ChoiceFor(subfile), args_.output.axis, args_.options);
   }
 
  private:

@@ -7,8 +7,8 @@
 
 namespace kestrum::cli {
 
-std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice,
-                                      std::string_view axis, const FitOptions& options) {
+std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice, std::string_view axis,
+                                      const FitOptions& options) {
   std::optional<FitResult> result =
       choice.pick_best ? FitAndDescribeClosestMove(positions, axis, '.', options)
                        : FitAndDescribe(positions, choice.move, axis, '.', options);
@@ -20,8 +20,7 @@ bool GivesReport(std::size_t count, MoveChoice choice) {
   if (!choice.pick_best) return HasEnoughData(count, choice.move);
   constexpr MoveType kMoves[] = {MoveType::kConstant, MoveType::kAccelerated,
                                  MoveType::kFrictioned};
-  return std::ranges::any_of(kMoves,
-                             [count](MoveType move) { return HasEnoughData(count, move); });
+  return std::ranges::any_of(kMoves, [count](MoveType move) { return HasEnoughData(count, move); });
 }
 
 }  // namespace kestrum::cli

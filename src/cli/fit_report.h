@@ -24,8 +24,8 @@ struct FitReport {
 };
 
 // Empty when there is not enough data (for any of the three under pick_best).
-std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice,
-                                      std::string_view axis, const FitOptions& options);
+std::optional<FitReport> FitPositions(Positions positions, MoveChoice choice, std::string_view axis,
+                                      const FitOptions& options);
 
 // Whether FitPositions gives a report for that many positions, told without
 // fitting them.

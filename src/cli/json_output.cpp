@@ -129,7 +129,6 @@ void AppendJson(std::string& out, const FitReport& report, std::string_view axis
   out += "}\n";
 }
 
-
 void AppendJsonError(std::string& out, std::string_view message) {
   out += "{\"error\":";
   AppendJsonString(out, message);

@@ -105,8 +105,7 @@ InputStatus ReadStreamAdp(InputFile& input, std::size_t limit, std::span<const c
 
 }  // namespace
 
-InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit,
-                                AdpContents& contents) {
+InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit, AdpContents& contents) {
   const std::optional<std::uint64_t> regular_size = input.RegularSize();
   if (regular_size && *regular_size > kAdpSizeLimit) return InputStatus::kTooLong;
   const std::uint64_t limit = regular_size.value_or(stream_limit);
@@ -126,8 +125,7 @@ InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,
   return status;
 }
 
-InputStatus ReadAdpFile(const std::string& path, std::vector<Subfile>& subfiles,
-                        FileStamp& stamp) {
+InputStatus ReadAdpFile(const std::string& path, std::vector<Subfile>& subfiles, FileStamp& stamp) {
   InputFile input = InputFile::Open(path, InputFile::Accept::kRegularFiles);
   if (!input.IsOpen()) return InputStatus::kRefused;
   const InputStatus status = ReadAdpFrom(input, 0, subfiles);

@@ -27,18 +27,15 @@ inline constexpr std::uint64_t kAdpSizeLimit = std::uint64_t{256} << 20;
 // size it had when opened, however it grows, kTooLong above kAdpSizeLimit
 // before anything is read; anything else (a pipe) up to stream_limit bytes,
 // kTooLong beyond. kRefused when it cannot be read or is not sound.
-InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit,
-                                AdpContents& contents);
+InputStatus ReadAdpContentsFrom(InputFile& input, std::size_t stream_limit, AdpContents& contents);
 
 // The same reading giving the subfiles.
-InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit,
-                        std::vector<Subfile>& subfiles);
+InputStatus ReadAdpFrom(InputFile& input, std::size_t stream_limit, std::vector<Subfile>& subfiles);
 
 // The subfiles of the regular file at path, and its stamp when it was
 // opened; kRefused when it is something else (opening a FIFO cannot block),
 // cannot be read or is not sound, kTooLong above kAdpSizeLimit.
-InputStatus ReadAdpFile(const std::string& path, std::vector<Subfile>& subfiles,
-                        FileStamp& stamp);
+InputStatus ReadAdpFile(const std::string& path, std::vector<Subfile>& subfiles, FileStamp& stamp);
 // The same, the subfiles alone; empty on any refusal.
 std::optional<std::vector<Subfile>> ReadAdpFile(const std::string& path);
 

@@ -90,8 +90,7 @@ bool Document::Write(SafeFile& file, const WriteStep& write) {
   return written;
 }
 
-bool Document::SaveAs(const std::string& chosen, std::string shown_text,
-                      const WriteStep& write) {
+bool Document::SaveAs(const std::string& chosen, std::string shown_text, const WriteStep& write) {
   const std::string path = SaveAsPath(chosen);
   SafeFile file(path);
   // The shown text is stored only once the file can be made.

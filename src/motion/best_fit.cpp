@@ -58,8 +58,7 @@ Miss MissOf(std::span<const double> positions, std::span<const StepInterval> int
 
 // The replay deviation, NaN counting as infinitely far.
 double Deviation(std::span<const double> positions, const FitValues& values) {
-  const float deviation =
-      ReplayDeviation(positions, values);
+  const float deviation = ReplayDeviation(positions, values);
   return std::isnan(deviation) ? std::numeric_limits<double>::infinity() : deviation;
 }
 

@@ -92,8 +92,9 @@ CentreValues CentreFit::Fit(float start_friction, const CentreValues* before) {
                                    : FitFrictionAtOrAboveZero(targets_, start_friction);
     return {fit.velocity, fit.friction, fit.level};
   }
-  const std::span<const double> second =
-      move_ == MoveType::kAccelerated ? std::span<const double>(basis_[1]) : std::span<const double>();
+  const std::span<const double> second = move_ == MoveType::kAccelerated
+                                             ? std::span<const double>(basis_[1])
+                                             : std::span<const double>();
   minimax_ = FitMinimax(targets_, basis_[0], second, before ? &minimax_ : nullptr);
   return {minimax_.coefficients[0], minimax_.coefficients[1], minimax_.level};
 }
@@ -106,8 +107,7 @@ double CentreFit::Position(const CentreValues& values, std::size_t step) const {
   const double f = values.second;
   const double k = basis_[0][step];
   // Our own power: no search depends on the platform's pow.
-  return values.velocity *
-         (f == 1 ? k : f * (1 - WholePower(f, static_cast<int>(k))) / (1 - f));
+  return values.velocity * (f == 1 ? k : f * (1 - WholePower(f, static_cast<int>(k))) / (1 - f));
 }
 
 void CentreFit::Mirror() {

@@ -46,8 +46,7 @@ double TickStep(double range, bool whole, int target) {
   return whole ? std::max(step, 1.0) : step;
 }
 
-PlotAxis AxisOver(double low, double high, bool whole, char separator,
-                  int target = kTickTarget) {
+PlotAxis AxisOver(double low, double high, bool whole, char separator, int target = kTickTarget) {
   PlotAxis axis{low, high, {}, {}};
   const double step = TickStep(high - low, whole, target);
   for (double k = std::ceil(low / step); k * step <= high; ++k) {

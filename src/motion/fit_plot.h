@@ -4,8 +4,8 @@
 // minus the recorded position, per step.
 #pragma once
 
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -47,8 +47,8 @@ std::optional<FitResult> FitAndDescribe(const Positions& positions, StoredMoveTy
   if (!classic) return std::nullopt;
   const std::vector<StepInterval> intervals =
       StepIntervals(positions.values, positions.places, options.recorded);
-  const BestFitResult chosen = ChosenValues(positions, intervals, move.FittedType(),
-                                            classic->values, options.method);
+  const BestFitResult chosen =
+      ChosenValues(positions, intervals, move.FittedType(), classic->values, options.method);
   FitResult result;
   result.move = move;
   result.method = options.method;
@@ -96,8 +96,7 @@ std::optional<FitResult> FitAndDescribeClosestMove(const Positions& positions,
 }
 
 std::optional<MoveType> ChooseMoveType(const Positions& positions, const FitOptions& options) {
-  const std::optional<FitResult> closest =
-      FitAndDescribeClosestMove(positions, "X", '.', options);
+  const std::optional<FitResult> closest = FitAndDescribeClosestMove(positions, "X", '.', options);
   if (!closest) return std::nullopt;
   return closest->move.Type();
 }

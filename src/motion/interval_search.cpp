@@ -74,7 +74,8 @@ class SecondValueSearch {
         centre_(centre),
         slopes_(slopes),
         velocities_(move == MoveType::kFrictioned ? kAtOrAboveZero : kAllFloats),
-        tried_(target.View(), move, velocities_, move == MoveType::kFrictioned ? kAtOrAboveZero : kAllFloats,
+        tried_(target.View(), move, velocities_,
+               move == MoveType::kFrictioned ? kAtOrAboveZero : kAllFloats,
                static_cast<float>(centre.values().velocity), slopes.velocity) {
     tried_.Try({origin});
   }
@@ -210,7 +211,8 @@ FitValues SearchVelocity(const SearchTarget& target, MoveType move, const Centre
 }  // namespace
 
 FitValues SearchIntervals(const SearchTarget& target, MoveType move, const CentreFit& centre) {
-  if (move != MoveType::kAccelerated && move != MoveType::kFrictioned) return SearchVelocity(target, move, centre);
+  if (move != MoveType::kAccelerated && move != MoveType::kFrictioned)
+    return SearchVelocity(target, move, centre);
   const VelocityRange seconds = move == MoveType::kFrictioned ? kAtOrAboveZero : kAllFloats;
   const float second = std::clamp(static_cast<float>(centre.values().second), -kLargest, kLargest);
   const int64_t origin = std::clamp(FloatOrder(second), seconds.lowest, seconds.highest);

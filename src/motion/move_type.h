@@ -10,7 +10,7 @@
 namespace kestrum {
 
 enum class MoveType : int32_t {
-  kFrictioned = 0,  // the velocity is multiplied by the friction every step
+  kFrictioned = 0,   // the velocity is multiplied by the friction every step
   kAccelerated = 1,  // the acceleration is added to the velocity every step
   kConstant = 2,     // the velocity stays
 };

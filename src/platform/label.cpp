@@ -2,8 +2,7 @@
 
 namespace kestrum {
 
-Label::Label(const QString& caption, int left, int top, QWidget* parent)
-    : QLabel(caption, parent) {
+Label::Label(const QString& caption, int left, int top, QWidget* parent) : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
   setContentsMargins(0, 0, 0, 0);
   move(left, top);

@@ -135,9 +135,8 @@ void Memo::insertFromMimeData(const QMimeData* source) {
 void Memo::SetText(std::string_view bytes) {
   setting_text_ = true;
   const std::string_view shown = bytes.substr(0, bytes.find('\0'));
-  const QTextOption::WrapMode wrap = HasLongWord(shown)
-                                        ? QTextOption::WrapAnywhere
-                                        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  const QTextOption::WrapMode wrap =
+      HasLongWord(shown) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   if (wrap != wordWrapMode()) {
     // Changing the mode lays out the old text again.
     clear();

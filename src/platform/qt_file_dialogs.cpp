@@ -7,7 +7,9 @@
 namespace kestrum {
 namespace {
 
-QString Decoded(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString Decoded(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 void SetUp(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
   // A desktop's own dialog may ignore the options below.

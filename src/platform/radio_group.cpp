@@ -7,7 +7,7 @@
 namespace kestrum {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
-                         QWidget* parent)
+                       QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(8, 0, 4, 0);

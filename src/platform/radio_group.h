@@ -15,7 +15,7 @@ class RadioGroup : public QGroupBox {
  public:
   // Items fill the columns top to bottom, left to right.
   RadioGroup(const QString& caption, const QStringList& items, int columns,
-              QWidget* parent = nullptr);
+             QWidget* parent = nullptr);
 
   // The selected item, -1 when none is.
   int ItemIndex() const;

@@ -12,7 +12,7 @@ enum CharClass : uint8_t {
   kDigit = 4,
   kIdentifierBody = 8,  // letter, digit or underscore
   kOperatorChar = 16,
-  kFollower = 32,  // may stand after a token; includes the NUL that ends the text
+  kFollower = 32,       // may stand after a token; includes the NUL that ends the text
   kStartsNoToken = 64,  // no kind's first character: skipped wherever it stands
 };
 

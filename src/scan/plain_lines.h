@@ -10,7 +10,7 @@ namespace kestrum {
 
 struct PlainPositions {
   std::vector<double> positions;  // whole, as Positions holds them
-  bool tokens_left_over;  // beyond those a list keeps
+  bool tokens_left_over;          // beyond those a list keeps
 };
 
 // What scanning and extraction give for a text, up to its first NUL or its

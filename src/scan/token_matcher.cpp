@@ -61,7 +61,8 @@ Match TokenMatcher::MatchNumber(int32_t p) {
     mantissa_end = leading_digits_.From(p + 1);
   } else {
     leading_end = leading_digits_.From(p);
-    mantissa_end = input_.At(leading_end) == '.' ? fraction_digits_.From(leading_end + 1) : leading_end;
+    mantissa_end =
+        input_.At(leading_end) == '.' ? fraction_digits_.From(leading_end + 1) : leading_end;
   }
   if (const int32_t end = ExponentEnd(mantissa_end); end != kNoMatch && IsAccepted(end)) {
     return {MatchKind::kExponent, end};

@@ -19,13 +19,13 @@
 #include "motion/fit_plot.h"
 #include "motion/motion_fit.h"
 #include "motion/move_type.h"
-#include "scan/positions.h"
 #include "platform/file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/message_box.h"
 #include "platform/radio_group.h"
 #include "platform/read_only_edit.h"
 #include "platform/string_grid.h"
+#include "scan/positions.h"
 
 namespace kestrum {
 
@@ -156,7 +156,7 @@ class MainWindow : public QMainWindow {
   QAction* decimal_positions_action_ = nullptr;
   QAction* time_trigger_action_ = nullptr;
   QActionGroup* recording_group_ = nullptr;  // one action per Recording, in its order
-  PlotWindow* plot_window_ = nullptr;  // made by the first Plot, owned by this window
+  PlotWindow* plot_window_ = nullptr;        // made by the first Plot, owned by this window
   std::optional<PlotSource> plot_source_;
   bool memo_edited_since_plot_ = false;
   // Changes when a subfile's number may name another subfile: Open, Delete.

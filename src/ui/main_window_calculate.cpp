@@ -18,7 +18,9 @@ std::string CellText(float value, char separator) { return FormatReal(value, sep
 
 }  // namespace
 
-std::optional<std::string> MainWindow::Calculate() { return CalculateReporting(ShortData::kMessage); }
+std::optional<std::string> MainWindow::Calculate() {
+  return CalculateReporting(ShortData::kMessage);
+}
 
 Positions MainWindow::ReadShownPositions(const std::string& text) const {
   const PositionReading reading = ChosenReading();
@@ -41,7 +43,8 @@ std::optional<std::string> MainWindow::CalculateReporting(ShortData report) {
       FitAndDescribe(positions, move, AxisLetter(), separator, ChosenFitOptions());
   if (!result) {
     if (PlotShown()) DrawPlot(PlotOfTooFewPositions(positions, move, separator, PlotHeading()));
-    if (report == ShortData::kMessage) messages_.ShowMessage("more data needed for this kind of move");
+    if (report == ShortData::kMessage)
+      messages_.ShowMessage("more data needed for this kind of move");
     return std::nullopt;
   }
   velocity_box_->SetText(result->shown.velocity);
@@ -76,11 +79,10 @@ void MainWindow::FillGrid(const Positions& positions, const StepSeries& steps) {
 // After too few positions the boxes' texts go into the code as they stand.
 void MainWindow::ViewCode() {
   const std::optional<std::string> fitted = Calculate();
-  code_window_->ShowText(fitted
-                             ? *fitted
-                             : BuildStateCode(AxisLetter(), velocity_box_->Text(),
-                                              accel_box_->Text(), friction_box_->Text(),
-                                              ChosenFitOptions().trigger));
+  code_window_->ShowText(fitted ? *fitted
+                                : BuildStateCode(AxisLetter(), velocity_box_->Text(),
+                                                 accel_box_->Text(), friction_box_->Text(),
+                                                 ChosenFitOptions().trigger));
 }
 
 }  // namespace kestrum

@@ -1,8 +1,8 @@
 // The subfile commands, the file commands and what the document reads from
 // and shows in the window.
+#include "files/shown_name.h"
 #include "kestrum/version.h"
 #include "platform/caption.h"
-#include "files/shown_name.h"
 #include "scan/data_text_flaw.h"
 #include "ui/main_window.h"
 

@@ -61,12 +61,12 @@ void MainWindow::CreateControls() {
       "axis_group");
   axis_group_->setGeometry(16, 24, 129, 49);
   axis_group_->SetItemIndex(0);
-  move_type_group_ = Named(new RadioGroup(QStringLiteral("move type"),
-                                          {QStringLiteral("frictioned"),
-                                           QStringLiteral("accelerated"),
-                                           QStringLiteral("constant")},
-                                          1, client),
-                           "move_type_group");
+  move_type_group_ = Named(
+      new RadioGroup(
+          QStringLiteral("move type"),
+          {QStringLiteral("frictioned"), QStringLiteral("accelerated"), QStringLiteral("constant")},
+          1, client),
+      "move_type_group");
   move_type_group_->setGeometry(16, 96, 129, 89);
   move_type_group_->SetItemIndex(0);
   NewLabel(client, QStringLiteral("velocity"), 16, 224, "velocity_label");
@@ -134,8 +134,8 @@ void MainWindow::CreateMenu() {
   AddAction(actions, QStringLiteral("View mugen code"), "view_code_action", &MainWindow::ViewCode,
             Qt::Key_F10);
   QMenu& subfile = *NewMenu(bar, QStringLiteral("Subfile"), "subfile_menu");
-  AddAction(subfile, QStringLiteral("Add New"), "add_new_subfile_action", &MainWindow::AddNewSubfile,
-            Qt::CTRL | Qt::Key_N);
+  AddAction(subfile, QStringLiteral("Add New"), "add_new_subfile_action",
+            &MainWindow::AddNewSubfile, Qt::CTRL | Qt::Key_N);
   AddAction(subfile, QStringLiteral("Delete"), "delete_subfile_action", &MainWindow::DeleteSubfile);
   next_subfile_action_ = AddAction(subfile, QStringLiteral("Next"), "next_subfile_action",
                                    &MainWindow::NextSubfile, Qt::CTRL | Qt::Key_PageDown);

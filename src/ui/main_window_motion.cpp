@@ -63,7 +63,8 @@ void MainWindow::AddRecordingChoice(QMenu& options) {
       UpdatePlotHint();
     });
   }
-  if (recording_group_->checkedAction() == nullptr) recording_group_->actions().front()->setChecked(true);
+  if (recording_group_->checkedAction() == nullptr)
+    recording_group_->actions().front()->setChecked(true);
 }
 
 FitOptions MainWindow::ChosenFitOptions() const {

@@ -62,8 +62,8 @@ bool MainWindow::CreatePlotWindow() {
     const QRect outer = frameGeometry();
     const int grid_left = step_grid_->mapToGlobal(QPoint()).x();
     const QRect kept(outer.topLeft(), QPoint(grid_left - 1, outer.bottom()));
-    return PlotWindowPlace(screen()->availableGeometry(), outer, kept,
-                           kPlotSize.grownBy(frame), kLeastPlotSize.grownBy(frame));
+    return PlotWindowPlace(screen()->availableGeometry(), outer, kept, kPlotSize.grownBy(frame),
+                           kLeastPlotSize.grownBy(frame));
   });
   // The commands' shortcuts work while the plot window is active too.
   for (const QMenu* menu : menuBar()->findChildren<QMenu*>()) {
@@ -125,7 +125,8 @@ void MainWindow::NoteMemoEdited() {
 void MainWindow::SavePlotImage() {
   const QString shown = QFile::decodeName(QByteArray::fromStdString(document_.DisplayName()));
   const std::string name = QFile::encodeName(QFileInfo(shown).completeBaseName()).toStdString();
-  const std::optional<std::string> path = dialogs_.SaveImageFileName(document_.SavedFileName(), name);
+  const std::optional<std::string> path =
+      dialogs_.SaveImageFileName(document_.SavedFileName(), name);
   if (!path) return;
   const QString file = QFile::decodeName(QByteArray::fromStdString(*path));
   const std::optional<ImageFormat> format = ImageFormatOfName(file);

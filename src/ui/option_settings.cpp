@@ -27,8 +27,8 @@ std::string ReadChoice(const char* key, std::string_view unset) {
 }
 
 void WriteChoice(const char* key, std::string_view choice) {
-  ProgramSettings().setValue(OptionKey(key),
-                             QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size())));
+  ProgramSettings().setValue(
+      OptionKey(key), QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size())));
 }
 
 }  // namespace kestrum

@@ -21,9 +21,8 @@ void CreateWindowsAndRun(Application& application, MessageBox& messages, FileDia
   TextWindow readme_window(TextWindowKind::kReadme);
   main_window.SetTextWindows(code_window, readme_window);
   if (document) {
-    QTimer::singleShot(0, &main_window, [&main_window, path = *document] {
-      main_window.OpenFile(path);
-    });
+    QTimer::singleShot(0, &main_window,
+                       [&main_window, path = *document] { main_window.OpenFile(path); });
   }
   application.Run(main_window);
 }

@@ -13,11 +13,14 @@ struct TextWindowLayout {
 
 TextWindowLayout LayoutOf(TextWindowKind kind) {
   if (kind == TextWindowKind::kCode) {
-    return {"code_window", QStringLiteral("Mugen code"), {8, 8, 401, 249}, false,
-          Qt::ScrollBarAlwaysOff};
+    return {"code_window",
+            QStringLiteral("Mugen code"),
+            {8, 8, 401, 249},
+            false,
+            Qt::ScrollBarAlwaysOff};
   }
-  return {"readme_window", QStringLiteral("Readme"), {8, 16, 393, 225}, true,
-          Qt::ScrollBarAlwaysOn};
+  return {
+      "readme_window", QStringLiteral("Readme"), {8, 16, 393, 225}, true, Qt::ScrollBarAlwaysOn};
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "support/file_bytes.h"
 #include "support/kestrum_test_main.h"
 #include "support/scripted_file_dialogs.h"
-#include "ui/startup.h"
-#include "ui/runtime_files.h"
 #include "support/window_fixture.h"
+#include "ui/runtime_files.h"
+#include "ui/startup.h"
 
 using namespace kestrum;
 using namespace std::string_literals;
@@ -107,7 +107,8 @@ class StartupFilesTest : public QObject {
     QTest::addColumn<std::optional<std::string>>("data");
     QTest::addColumn<std::optional<std::string>>("read");
     using Text = std::optional<std::string>;
-    QTest::newRow("both: the working directory wins") << Text("w") << false << Text("d") << Text("w");
+    QTest::newRow("both: the working directory wins")
+        << Text("w") << false << Text("d") << Text("w");
     QTest::newRow("empty in the working directory") << Text("") << false << Text("d") << Text("");
     QTest::newRow("only in the data folder") << Text() << false << Text("d") << Text("d");
     QTest::newRow("a folder in the working directory") << Text() << true << Text("d") << Text("d");
@@ -153,8 +154,8 @@ class StartupFilesTest : public QObject {
     WindowAwareMessages messages;
     const std::string caption = StartAndReadCaption(messages, path);
     QCOMPARE(caption, std::string(kProgramTitle) + " : " + (opens ? path : "New File"s));
-    QCOMPARE(messages.messages, opens ? std::vector<std::string>{}
-                                      : std::vector<std::string>{"Can't open file"});
+    QCOMPARE(messages.messages,
+             opens ? std::vector<std::string>{} : std::vector<std::string>{"Can't open file"});
     QVERIFY(messages.window_shown_first);
   }
 

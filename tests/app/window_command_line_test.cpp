@@ -46,8 +46,8 @@ class WindowCommandLineTest : public QObject {
     QTest::newRow("not ASCII") << QStringList{QStringLiteral("d\u00e9j\u00e0.adp")}
                                << std::optional(InWorkingDirectory("d\u00e9j\u00e0.adp"));
     // By its text: a link named on the way stays in the path as named.
-    QTest::newRow("from a sibling folder") << QStringList{"../work/doc.adp"}
-                                           << std::optional(InParent("work/doc.adp"));
+    QTest::newRow("from a sibling folder")
+        << QStringList{"../work/doc.adp"} << std::optional(InParent("work/doc.adp"));
     QTest::newRow("dots and doubled slashes")
         << QStringList{"/data/./old/../jump.adp"} << std::optional<std::string>("/data/jump.adp");
     QTest::newRow("doubled slashes") << QStringList{"/data//jumps///jump.adp"}
@@ -70,14 +70,16 @@ class WindowCommandLineTest : public QObject {
     const QString usage = QStringLiteral("^Usage: \\S+ \\[options\\] \\[FILE\\]\n");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "^$";
     QTest::newRow("-h with a file") << QStringList{"-h", "doc.adp"} << 0 << usage << "^$";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^kestrum 1\\.5\n$" << "^$";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "^kestrum 1\\.5\n$" << "^$";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^kestrum 1\\.5\n$"
+                               << "^$";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "^kestrum 1\\.5\n$"
+                        << "^$";
     QTest::newRow("unknown option") << QStringList{"--open", "doc.adp"} << 2 << "^$"
                                     << "^kestrum: Unknown option 'open'\\.\nUsage: ";
     QTest::newRow("two files") << QStringList{"a.adp", "b.adp"} << 2 << "^$"
                                << "^kestrum: Only one FILE can be opened\\.\nUsage: ";
-    QTest::newRow("help beside two files") << QStringList{"--help", "a.adp", "b.adp"} << 2
-                                           << "^$" << "Only one FILE";
+    QTest::newRow("help beside two files") << QStringList{"--help", "a.adp", "b.adp"} << 2 << "^$"
+                                           << "Only one FILE";
   }
   void EndsWithoutAWindow() {
     QFETCH(QStringList, arguments);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "expected_output.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
-#include "expected_output.h"
 
 namespace kestrum::cli_test {
 namespace {
@@ -109,9 +109,9 @@ TEST_F(DocumentTest, NewThatCannotReadOrSaveWritesNothing) {
 
 TEST_F(DocumentTest, ListNamesEverySubfile) {
   dir_.Write("made.adp", Document({{5, -1, "0\r\n1\r\n3"},
-                                  {-1, 7, ""},
-                                  {2, 1, std::string("1\r\n2\0\r\n9", 8)},
-                                  {3, 2, "x = 10\r\n3\n4"}}));
+                                   {-1, 7, ""},
+                                   {2, 1, std::string("1\r\n2\0\r\n9", 8)},
+                                   {3, 2, "x = 10\r\n3\n4"}}));
   const CliRun made = RunCli({"list", dir_.File("made.adp")});
   EXPECT_EQ(made.out,
             "0\t5\tnone\t3\t0\n"
@@ -168,8 +168,8 @@ TEST_F(DocumentTest, FitAllReportsEverySubfileAndGoesOnPastShortOnes) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"code", "; subfile 0\r\n" + single(0, "code") + "\r\n" + short_line + "\r\n" +
                    "\r\n; subfile 2\r\n" + single(2, "code")},
-      {"table", "; subfile 0\n" + single(0, "table") + "\n" + short_line + "\n" + "\n; subfile 2\n" +
-                    single(2, "table")},
+      {"table", "; subfile 0\n" + single(0, "table") + "\n" + short_line + "\n" +
+                    "\n; subfile 2\n" + single(2, "table")},
       {"json", single(0, "json") + R"({"error":"more data needed for this kind of move"})" + "\n" +
                    single(2, "json")},
   };

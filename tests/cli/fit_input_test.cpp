@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "expected_output.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
-#include "expected_output.h"
 
 namespace kestrum::cli_test {
 namespace {
@@ -106,8 +106,18 @@ TEST(FitInput, TextThatIsNot8BitIsWarnedOf) {
       {"a NUL after the positions", "0\n10\n19\n27\n34\0\n99\n"s, nul,
        std::string(ExampleFrictionedCode)},
       {"a NUL first", "\0"s + "0\n10\n19\n", nul + more_data, ""},
-      {"UTF-16, little-endian", "\xFF\xFE" "0\0\n\0" "10\0\n\0" "19\0\n\0"s, utf16 + more_data, ""},
-      {"UTF-16, big-endian", "\xFE\xFF\0" "0\0\n\0" "10\0\n\0" "19\0\n"s, utf16 + more_data, ""},
+      {"UTF-16, little-endian",
+       "\xFF\xFE"
+       "0\0\n\0"
+       "10\0\n\0"
+       "19\0\n\0"s,
+       utf16 + more_data, ""},
+      {"UTF-16, big-endian",
+       "\xFE\xFF\0"
+       "0\0\n\0"
+       "10\0\n\0"
+       "19\0\n"s,
+       utf16 + more_data, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

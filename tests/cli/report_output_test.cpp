@@ -41,6 +41,7 @@ void ExpectReports(const std::vector<ReportCase>& cases) {
 }
 
 TEST(FitReportOutput, Table) {
+  // clang-format off
   ExpectReports({
       {"frictioned",
        OutputFormat::kTable,
@@ -77,9 +78,11 @@ TEST(FitReportOutput, Table) {
        "5\t5\t\t0\t\n"
        "10\t\t\t\t\n"},
   });
+  // clang-format on
 }
 
 TEST(FitReportOutput, Json) {
+  // clang-format off
   ExpectReports({
       {"frictioned",
        OutputFormat::kJson,
@@ -119,6 +122,7 @@ TEST(FitReportOutput, Json) {
        R"(type = VelMul \r\ntrigger1 = 1\r\nX = 2.49999996076687E16\r\n"})"
        "\n"},
   });
+  // clang-format on
 }
 
 }  // namespace

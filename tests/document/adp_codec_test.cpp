@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/adp_bytes.h"
 #include "damaged_files.h"
-#include "document/document.h"
 #include "document/adp_records.h"
+#include "document/document.h"
+#include "support/adp_bytes.h"
 
 namespace kestrum {
 namespace {
@@ -124,9 +124,9 @@ std::pair<AdpRecordWalk::Outcome, std::vector<Subfile>> WalkInPieces(std::string
 constexpr std::size_t kPieceSizes[] = {1, 5, 12, 13, 128, 141, 4096};
 
 TEST(AdpRecordWalkTest, InPiecesVisitsWhatOneWalkOverTheWholeBytesVisits) {
-  const std::string bytes =
-      AdpHeader(4) + AdpRecord(7, 1, "1\r\n2\0"s) + AdpRecord(-1, 9, "a\0b\0"s) +
-      AdpRecord(2, 0, "\0"s) + AdpRecord(3, 2, std::string(300, '5') + '\0') + "after";
+  const std::string bytes = AdpHeader(4) + AdpRecord(7, 1, "1\r\n2\0"s) +
+                            AdpRecord(-1, 9, "a\0b\0"s) + AdpRecord(2, 0, "\0"s) +
+                            AdpRecord(3, 2, std::string(300, '5') + '\0') + "after";
   for (const std::size_t piece : kPieceSizes) {
     SCOPED_TRACE(piece);
     const auto [outcome, visited] = WalkInPieces(bytes, piece);

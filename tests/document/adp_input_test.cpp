@@ -86,7 +86,9 @@ TEST_F(AdpInputTest, GrowingFileIsReadUpToItsSizeAtTheStart) {
   done = true;
   grower.join();
   ASSERT_EQ(result, InputStatus::kRead);
-  EXPECT_EQ(subfiles_, (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), StoredMoveType(2), 0, text}}));
+  EXPECT_EQ(
+      subfiles_,
+      (std::vector<Subfile>{{static_cast<int32_t>(text.size() + 1), StoredMoveType(2), 0, text}}));
   EXPECT_EQ(ReadOffset(fd.get()), static_cast<std::int64_t>(bytes.size()));
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "damaged_files.h"
-#include "document/adp_format.h"
-#include "document/document.h"
 #include "document/adp_codec.h"
+#include "document/adp_format.h"
 #include "document/adp_input.h"
-#include "support/failing_write.h"
+#include "document/document.h"
 #include "support/adp_bytes.h"
+#include "support/failing_write.h"
 #include "support/file_bytes.h"
 #include "support/memory_limit.h"
 #include "support/temp_dir.h"
@@ -32,9 +32,8 @@ class DocumentFilesTest : public testing::Test {
   }
 
   TempDir dir_;
-  Document document_{{Subfile{2, MoveType::kAccelerated, 0, "a"},
-                      Subfile{2, MoveType::kConstant, 1, "b"}},
-                     1};
+  Document document_{
+      {Subfile{2, MoveType::kAccelerated, 0, "a"}, Subfile{2, MoveType::kConstant, 1, "b"}}, 1};
   const std::string typed_ = "typed";
 };
 
@@ -196,8 +195,8 @@ TEST_F(DocumentFilesTest, SaveIntoAFolderRemovedSinceFails) {
 
 // Clocks may be coarser than two writes apart: the time is set outright.
 void SetModified(const std::string& path, int seconds) {
-  std::filesystem::last_write_time(
-      path, std::filesystem::file_time_type(std::chrono::seconds(seconds)));
+  std::filesystem::last_write_time(path,
+                                   std::filesystem::file_time_type(std::chrono::seconds(seconds)));
 }
 
 // Another program rewriting, replacing or growing the file since it was

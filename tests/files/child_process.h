@@ -35,7 +35,8 @@ inline bool BecomeUser(uid_t user) {
 
 // In the child: mounts made from here on are seen by no other process.
 inline bool PrivateMounts() {
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 }  // namespace kestrum

@@ -16,8 +16,8 @@ namespace {
 
 // Clocks may be coarser than two writes apart: the time is set outright.
 void SetModified(const std::string& path, int seconds) {
-  std::filesystem::last_write_time(
-      path, std::filesystem::file_time_type(std::chrono::seconds(seconds)));
+  std::filesystem::last_write_time(path,
+                                   std::filesystem::file_time_type(std::chrono::seconds(seconds)));
 }
 
 TEST(FileStamp, TellsEveryKindOfChange) {
@@ -31,9 +31,18 @@ TEST(FileStamp, TellsEveryKindOfChange) {
   EXPECT_EQ(InputFile::Open(path, InputFile::Accept::kRegularFiles).Stamp(), opened);
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-      {"rewritten in place", [&] { WriteFile(path, "54321"); SetModified(path, 2000); }},
-      {"grown", [&] { WriteFile(path, "123456"); SetModified(path, 1000); }},
-      {"replaced by a rename", [&] {
+      {"rewritten in place",
+       [&] {
+         WriteFile(path, "54321");
+         SetModified(path, 2000);
+       }},
+      {"grown",
+       [&] {
+         WriteFile(path, "123456");
+         SetModified(path, 1000);
+       }},
+      {"replaced by a rename",
+       [&] {
          dir.Write("new.adp", "12345");
          SetModified(dir.File("new.adp"), 1000);
          std::filesystem::rename(dir.File("new.adp"), path);

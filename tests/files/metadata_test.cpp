@@ -41,8 +41,8 @@ std::string AclBytes(const std::vector<std::tuple<uint16_t, uint16_t, uint32_t>>
 
 constexpr uint32_t kNoId = 0xFFFFFFFF;
 // user::rw- user:4242:rw- group::r-- mask::rw- other::---
-const std::string kAclForAnotherUser =
-    AclBytes({{0x01, 6, kNoId}, {0x02, 6, 4242}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
+const std::string kAclForAnotherUser = AclBytes(
+    {{0x01, 6, kNoId}, {0x02, 6, 4242}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
 
 std::optional<std::string> Attribute(const std::string& path, const char* name) {
   char value[256];

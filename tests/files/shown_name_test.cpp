@@ -17,7 +17,9 @@ TEST(ShownFileName, EscapesControlCharactersOnly) {
       {"line\nbreak\rand\ttab", "line\\x0Abreak\\x0Dand\\x09tab"},
       {"nul\0x"s, "nul\\x00x"},
       {"del\x7F", "del\\x7F"},
-      {"csi \xC2\x9B" "2J", "csi \\xC2\\x9B2J"},
+      {"csi \xC2\x9B"
+       "2J",
+       "csi \\xC2\\x9B2J"},
       {"caf\xC3\xA9 \xC2\xA0 \\x41", "caf\xC3\xA9 \xC2\xA0 \\x41"},
       {"\xC2", "\xC2"},
   };

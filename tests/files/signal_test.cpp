@@ -56,8 +56,8 @@ bool EndedBy(int status, int signal_number) {
 
 // The named temporary goes, however the signal ends the process.
 TEST(SignalTest, NamedTemporaryGoesWhenAnotherThreadTakesTheSignal) {
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-                                  SIGPIPE, SIGRTMIN, SIGABRT}) {
+  for (const int signal_number :
+       {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGRTMIN, SIGABRT}) {
     SCOPED_TRACE(strsignal(signal_number));
     const TempDir dir;
     const int status = InChild([&] {

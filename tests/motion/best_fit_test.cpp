@@ -126,9 +126,11 @@ TEST(BestFit, ReproducesGeneratedMotionsAndNeverFewerStepsThanClassic) {
 // Fitting the written values instead of what they stand for gives 3.1666663,
 // with 9 of the 20 steps a pixel short.
 TEST(BestFit, TruncatedWalkReproducesEveryStep) {
-  const Recorded walk = Record({MoveType::kConstant, 0, 3.2f, 0, 1, 20}, {Recording::kTruncated, 0});
+  const Recorded walk =
+      Record({MoveType::kConstant, 0, 3.2f, 0, 1, 20}, {Recording::kTruncated, 0});
   ASSERT_EQ(walk.positions[5], 16);
-  const BestFitResult best = BestFit(walk.positions, walk.intervals, MoveType::kConstant, {3.2f, 0, 1});
+  const BestFitResult best =
+      BestFit(walk.positions, walk.intervals, MoveType::kConstant, {3.2f, 0, 1});
   EXPECT_EQ(best.steps_reproduced, 20u);
   EXPECT_EQ(MeasureFit(walk.positions, walk.intervals, {3.2f, 0, 1}).steps_reproduced, 20u);
   EXPECT_LT(MeasureFit(walk.positions, walk.intervals, {3.1666663f, 0, 1}).steps_reproduced, 12u);
@@ -158,7 +160,9 @@ TEST(BestFit, WronglyWrittenStepsStayTheOnlyOnesOut) {
   const std::vector<Case> cases{
       {{MoveType::kConstant, 0, 3.7f, 0, 1, 60}, {Recording::kTruncated, 0}, {17}},
       {{MoveType::kConstant, 0, 3.7f, 0, 1, 1250}, {Recording::kTruncated, 2}, {40, 700, 1111}},
-      {{MoveType::kFrictioned, 0, 14.118f, 0, 0.97f, 300}, {Recording::kTruncated, 2}, {9, 150, 222}},
+      {{MoveType::kFrictioned, 0, 14.118f, 0, 0.97f, 300},
+       {Recording::kTruncated, 2},
+       {9, 150, 222}},
       {{MoveType::kFrictioned, 0, 14.118f, 0, 0.97f, 1250}, {Recording::kTruncated, 2}, {1113}},
       {{MoveType::kAccelerated, 0, -8.84f, 0.3f, 1, 60}, {Recording::kTruncated, 0}, {30}},
   };
@@ -179,7 +183,8 @@ TEST(BestFit, WronglyWrittenStepsStayTheOnlyOnesOut) {
 // the velocities with the largest smallest margin form a run of floats far
 // wider than the few a local search looks at; the fit takes its middle.
 TEST(BestFit, ConstantVelocityIsTheMiddleOfTheBestRun) {
-  const Recorded walk = Record({MoveType::kConstant, 6000, 2.75f, 0, 1, 30}, {Recording::kTruncated, 0});
+  const Recorded walk =
+      Record({MoveType::kConstant, 6000, 2.75f, 0, 1, 30}, {Recording::kTruncated, 0});
   const BestFitResult best = BestFit(walk.positions, walk.intervals, MoveType::kConstant, {});
   ASSERT_EQ(best.StepsOutside(), 0u);
   const auto margin = [&](float velocity) {
@@ -255,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"turns back", kTurnsBack, MoveType::kFrictioned, 0, 4.56},
                     EdgeCase{"int32 range", kInt32Range, MoveType::kConstant, 0, 2.7e8},
                     EdgeCase{"near the float maximum", kNearFloatMax, MoveType::kConstant, 0, 0},
-                    EdgeCase{"near the float maximum", kNearFloatMax, MoveType::kAccelerated, 0, 0}));
+                    EdgeCase{"near the float maximum", kNearFloatMax, MoveType::kAccelerated, 0,
+                             0}));
 
 // The classic frictioned fit of 0, 0, 5, 10 has friction 2.5e16 and replays to
 // infinity; a start of NaN replays to NaN.
@@ -263,7 +269,8 @@ TEST(BestFit, StartsThatLeaveTheFloatRange) {
   const std::vector<double> positions{0, 0, 5, 10};
   const std::vector<StepInterval> rounded = StepIntervals(positions, {}, Recording::kRounded);
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const FitValues& start : {ClassicStart(positions, MoveType::kFrictioned), FitValues{nan, nan, nan}}) {
+  for (const FitValues& start :
+       {ClassicStart(positions, MoveType::kFrictioned), FitValues{nan, nan, nan}}) {
     const BestFitResult best = BestFit(positions, rounded, MoveType::kFrictioned, start);
     ExpectSound(best, positions, rounded, MoveType::kFrictioned, start);
     EXPECT_LT(best.deviation, 5);
@@ -272,8 +279,8 @@ TEST(BestFit, StartsThatLeaveTheFloatRange) {
 
 TEST(BestFit, PositionsBeyondTheFloatRangeKeepTheStart) {
   const std::vector<double> positions{0, 1e39, 2e39};
-  const BestFitResult best = BestFit(
-      positions, StepIntervals(positions, {}, Recording::kRounded), MoveType::kConstant, {1, 0, 1});
+  const BestFitResult best = BestFit(positions, StepIntervals(positions, {}, Recording::kRounded),
+                                     MoveType::kConstant, {1, 0, 1});
   EXPECT_EQ(best.values.velocity, 1.0f);
   EXPECT_EQ(best.deviation, kInfinity);
   EXPECT_EQ(best.steps_reproduced, 0u);

@@ -112,8 +112,7 @@ TEST(PlotOfFit, TitlesTheFitAndReplaysItsChosenValues) {
 TEST(PlotOfFit, MarksTheStepsItDoesNotReproduce) {
   const Positions positions = WholePixels({0, 12, 22, 30, 38, 44, 49, 54, 58});
   const FitResult result = FitAndDescribe(positions, MoveType::kFrictioned, "X", '.').value();
-  const FitPlot plot =
-      PlotOfFit(positions, result, ',', "subfile 0", DeviationText::kPixels);
+  const FitPlot plot = PlotOfFit(positions, result, ',', "subfile 0", DeviationText::kPixels);
   ASSERT_EQ(plot.reproduced.size(), positions.values.size());
   EXPECT_TRUE(plot.reproduced.front());
   for (std::size_t k = 0; k < plot.reproduced.size(); ++k) {
@@ -125,8 +124,8 @@ TEST(PlotOfFit, MarksTheStepsItDoesNotReproduce) {
 }
 
 TEST(PlotOfTooFewPositions, SaysHowManyTheMoveNeeds) {
-  const FitPlot two = PlotOfTooFewPositions(WholePixels({4, 9}), MoveType::kFrictioned, '.',
-                                            "subfile 1");
+  const FitPlot two =
+      PlotOfTooFewPositions(WholePixels({4, 9}), MoveType::kFrictioned, '.', "subfile 1");
   EXPECT_EQ(two.title, "subfile 1: frictioned move needs 3 positions, has 2");
   EXPECT_EQ(two.recorded, (std::vector<double>{4, 9}));
   EXPECT_TRUE(two.replay.empty());
@@ -142,10 +141,17 @@ TEST(PixelDeviation, SensibleDigitsAndTheUnit) {
     float deviation;
     const char* text;
   } cases[] = {
-      {0, "0 px"},          {10.6218070983887f, "10,6 px"}, {0.5f, "0,5 px"},
-      {2.486f, "2,49 px"},  {0.0049f, "under 0,01 px"},     {99.96f, "100 px"},
-      {1234.5f, "1235 px"}, {987654.4f, "987654 px"}, {1234567.f, "1230000 px"},
-      {7.5419513e25f, "7,54E25 px"}, {std::numeric_limits<float>::infinity(), "INF"},
+      {0, "0 px"},
+      {10.6218070983887f, "10,6 px"},
+      {0.5f, "0,5 px"},
+      {2.486f, "2,49 px"},
+      {0.0049f, "under 0,01 px"},
+      {99.96f, "100 px"},
+      {1234.5f, "1235 px"},
+      {987654.4f, "987654 px"},
+      {1234567.f, "1230000 px"},
+      {7.5419513e25f, "7,54E25 px"},
+      {std::numeric_limits<float>::infinity(), "INF"},
   };
   for (const auto& c : cases) EXPECT_EQ(PixelDeviation(c.deviation, ','), c.text) << c.text;
 }

@@ -29,8 +29,7 @@ float DeviationOf(const Positions& positions, const FitValues& values) {
 }
 
 TEST(FitAndDescribe, DefaultOptionsGiveTheClassicFitAndItsCode) {
-  for (const MoveType move :
-       {MoveType::kFrictioned, MoveType::kAccelerated, MoveType::kConstant}) {
+  for (const MoveType move : {MoveType::kFrictioned, MoveType::kAccelerated, MoveType::kConstant}) {
     const FitResult result = FitAndDescribe(kExample, move, "X", ',').value();
     const FitValues& fit = result.classic.values;
     EXPECT_EQ(result.move, move);
@@ -48,7 +47,8 @@ TEST(FitAndDescribe, DefaultOptionsGiveTheClassicFitAndItsCode) {
 TEST(FitAndDescribe, TimeTriggerChangesOnlyTheInitVelTrigger) {
   const FitOptions options{.trigger = InitTrigger::kTimeZero};
   const FitResult classic = FitAndDescribe(kExample, MoveType::kFrictioned, "Y", '.').value();
-  const FitResult timed = FitAndDescribe(kExample, MoveType::kFrictioned, "Y", '.', options).value();
+  const FitResult timed =
+      FitAndDescribe(kExample, MoveType::kFrictioned, "Y", '.', options).value();
   std::string expected = classic.code;
   const std::string old_trigger = "trigger1 = !animelemtime(0)\r\n";
   expected.replace(expected.find(old_trigger), old_trigger.size(), "trigger1 = Time = 0\r\n");
@@ -97,9 +97,9 @@ TEST(FitAndDescribeDecimal, RealDifferencesThroughTheClassicFormulas) {
 TEST(FitAndDescribeDecimal, WholeNumbersGiveTheWholeResults) {
   const Positions reals = Decimals(kExample.values);
   for (const FitOptions& options : {FitOptions{}, Best()}) {
-    for (const StoredMoveType move : {StoredMoveType(MoveType::kFrictioned),
-                                      StoredMoveType(MoveType::kAccelerated),
-                                      StoredMoveType(MoveType::kConstant), StoredMoveType(-1)}) {
+    for (const StoredMoveType move :
+         {StoredMoveType(MoveType::kFrictioned), StoredMoveType(MoveType::kAccelerated),
+          StoredMoveType(MoveType::kConstant), StoredMoveType(-1)}) {
       const FitResult whole = FitAndDescribe(kExample, move, "X", '.', options).value();
       const FitResult decimal = FitAndDescribe(reals, move, "X", '.', options).value();
       EXPECT_EQ(decimal.code, whole.code) << MoveTypeName(move);
@@ -121,7 +121,9 @@ struct ClosestCase {
 // classic frictioned fit, but an accelerated one reproduces them too.
 TEST(ClosestMove, ClassicByDeviationBestBySimplestReproducingMove) {
   const std::vector<ClosestCase> cases{
-      {"even steps fit every move exactly", {0, 10, 20, 30}, MoveType::kConstant,
+      {"even steps fit every move exactly",
+       {0, 10, 20, 30},
+       MoveType::kConstant,
        MoveType::kConstant},
       {"steps growing by 2", {0, 3, 8, 15}, MoveType::kAccelerated, MoveType::kAccelerated},
       {"steps halving", {0, 8, 12, 14}, MoveType::kFrictioned, MoveType::kAccelerated},
@@ -131,7 +133,8 @@ TEST(ClosestMove, ClassicByDeviationBestBySimplestReproducingMove) {
   };
   for (const ClosestCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& [options, move] : {std::pair{FitOptions{}, c.classic}, std::pair{Best(), c.best}}) {
+    for (const auto& [options, move] :
+         {std::pair{FitOptions{}, c.classic}, std::pair{Best(), c.best}}) {
       const Positions positions = WholePixels(c.positions);
       EXPECT_EQ(ChooseMoveType(positions, options), move);
       const std::optional<FitResult> result =
@@ -160,9 +163,9 @@ TEST(ClosestMove, FollowsTheMethod) {
   for (const MoveType move : {MoveType::kAccelerated, MoveType::kConstant}) {
     EXPECT_LT(FitAndDescribe(positions, move, "X", '.', truncated)->steps_reproduced, 16u);
   }
-  const FitResult classic =
-      FitAndDescribe(positions, MoveType::kFrictioned, "X", '.', {.recorded = Recording::kTruncated})
-          .value();
+  const FitResult classic = FitAndDescribe(positions, MoveType::kFrictioned, "X", '.',
+                                           {.recorded = Recording::kTruncated})
+                                .value();
   EXPECT_EQ(classic.steps, 16u);
   EXPECT_LT(classic.steps_reproduced, 16u);
 }

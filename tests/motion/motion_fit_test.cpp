@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     FewPositionsAndOtherTypes, FitExamples,
     testing::Values(
-        FitCase{"TwoPositions", {3, 10}, MoveType::kConstant, {7}, {}, Strings{}, {}, "7", "1", "0"},
+        FitCase{
+            "TwoPositions", {3, 10}, MoveType::kConstant, {7}, {}, Strings{}, {}, "7", "1", "0"},
         FitCase{"NoneSelected",
                 {0, 10, 19, 27, 34},
                 StoredMoveType(-1),
@@ -199,8 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "8.5",
                 "1",
                 "0"},
-        FitCase{
-            "UnknownType", {0, 3, 8, 15}, StoredMoveType(7), {3, 5, 7}, {2, 2}, std::nullopt, {}, "5", "1", "0"}),
+        FitCase{"UnknownType",
+                {0, 3, 8, 15},
+                StoredMoveType(7),
+                {3, 5, 7},
+                {2, 2},
+                std::nullopt,
+                {},
+                "5",
+                "1",
+                "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(IntegerWrapAround, FitExamples,
@@ -286,13 +295,14 @@ TEST_P(EnoughData, ConstantNeedsTwoPositionsTheOthersThree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, EnoughData,
-    testing::Values(DataCase{0, MoveType::kConstant, false}, DataCase{1, MoveType::kConstant, false},
-                    DataCase{1, MoveType::kFrictioned, false}, DataCase{2, MoveType::kConstant, true},
-                    DataCase{2, MoveType::kFrictioned, false}, DataCase{2, MoveType::kAccelerated, false},
-                    DataCase{2, StoredMoveType(-1), false}, DataCase{2, StoredMoveType(7), false},
-                    DataCase{3, MoveType::kFrictioned, true}, DataCase{3, MoveType::kAccelerated, true},
-                    DataCase{3, StoredMoveType(-1), true}, DataCase{3, StoredMoveType(7), true},
-                    DataCase{2500, MoveType::kFrictioned, true}));
+    testing::Values(
+        DataCase{0, MoveType::kConstant, false}, DataCase{1, MoveType::kConstant, false},
+        DataCase{1, MoveType::kFrictioned, false}, DataCase{2, MoveType::kConstant, true},
+        DataCase{2, MoveType::kFrictioned, false}, DataCase{2, MoveType::kAccelerated, false},
+        DataCase{2, StoredMoveType(-1), false}, DataCase{2, StoredMoveType(7), false},
+        DataCase{3, MoveType::kFrictioned, true}, DataCase{3, MoveType::kAccelerated, true},
+        DataCase{3, StoredMoveType(-1), true}, DataCase{3, StoredMoveType(7), true},
+        DataCase{2500, MoveType::kFrictioned, true}));
 
 }  // namespace
 }  // namespace kestrum

@@ -55,10 +55,10 @@ TEST(ChooseReproducingMove, WalksAreConstant) {
       };
       const BestFitResult constant = fit(MoveType::kConstant);
       ASSERT_EQ(constant.StepsOutside(), 0u);
-      EXPECT_EQ(ChooseReproducingMove(constant.StepsOutside(),
-                                      fit(MoveType::kAccelerated).StepsOutside(),
-                                      fit(MoveType::kFrictioned).StepsOutside()),
-                MoveType::kConstant);
+      EXPECT_EQ(
+          ChooseReproducingMove(constant.StepsOutside(), fit(MoveType::kAccelerated).StepsOutside(),
+                                fit(MoveType::kFrictioned).StepsOutside()),
+          MoveType::kConstant);
     }
   }
 }

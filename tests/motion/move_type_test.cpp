@@ -14,13 +14,14 @@ class MoveTypeNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(MoveTypeNames, NameTheType) { EXPECT_EQ(MoveTypeName(GetParam().move), GetParam().name); }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllValues, MoveTypeNames,
-    testing::Values(NameCase{MoveType::kFrictioned, "frictioned"},
-                    NameCase{MoveType::kAccelerated, "accelerated"},
-                    NameCase{MoveType::kConstant, "constant"}, NameCase{StoredMoveType(-1), "none"},
-                    NameCase{StoredMoveType(3), "3"}, NameCase{StoredMoveType(-2), "-2"},
-                    NameCase{StoredMoveType(INT32_MIN), "-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(AllValues, MoveTypeNames,
+                         testing::Values(NameCase{MoveType::kFrictioned, "frictioned"},
+                                         NameCase{MoveType::kAccelerated, "accelerated"},
+                                         NameCase{MoveType::kConstant, "constant"},
+                                         NameCase{StoredMoveType(-1), "none"},
+                                         NameCase{StoredMoveType(3), "3"},
+                                         NameCase{StoredMoveType(-2), "-2"},
+                                         NameCase{StoredMoveType(INT32_MIN), "-2147483648"}));
 
 TEST(StoredMoveType, ValuesOutsideTheTypesNameNoneAndFitAsConstant) {
   for (const int32_t value : {-1, 3, 7, INT32_MIN, INT32_MAX}) {

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExactFits,
 
 // Friction 2.5e16 drives the velocity past the float range on the third step.
 TEST(ReplayDeviation, OverflowingReplayIsInfinitelyOff) {
-  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, MoveType::kFrictioned), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(DeviationOfFit({0, 0, 5, 10}, MoveType::kFrictioned),
+            std::numeric_limits<float>::infinity());
 }
 
 TEST(ReplayDeviation, NaNIsInfinitelyOff) {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "support/kestrum_test_main.h"
 #include "platform/memo.h"
+#include "support/kestrum_test_main.h"
 
 using kestrum::Memo;
 
@@ -61,7 +61,8 @@ class MemoTest : public QObject {
     for (int line = 0; line < lines; ++line) {
       std::string text = std::to_string(line);
       const int byte = 1 + line % 255;
-      if (byte != '\r' && byte != '\n' && byte != '\v' && byte != 0xAD) text += static_cast<char>(byte);
+      if (byte != '\r' && byte != '\n' && byte != '\v' && byte != 0xAD)
+        text += static_cast<char>(byte);
       const std::string line_break = breaks[line % 4];
       given += text + line_break;
       expected += text + (line_break == "\r\n\r\n" ? "\r\n\r\n" : "\r\n");
@@ -78,9 +79,12 @@ class MemoTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("euro and umlaut") << QStringLiteral("\u20AC\u00E4") << QByteArray("\x80\xE4");
-    QTest::newRow("undefined byte's control") << QStringLiteral("\u0081\u009D")
-                                              << QByteArray("\x81\x9D");
-    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << QByteArray("a\xA0" "b");
+    QTest::newRow("undefined byte's control")
+        << QStringLiteral("\u0081\u009D") << QByteArray("\x81\x9D");
+    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b")
+                                         << QByteArray(
+                                                "a\xA0"
+                                                "b");
     QTest::newRow("outside the code page") << QStringLiteral("\u6F22\u0080") << QByteArray("??");
     QTest::newRow("beyond the basic plane") << QString::fromUcs4(U"\U0001F600") << QByteArray("?");
     QTest::newRow("line separator") << QStringLiteral("1\u20282") << QByteArray("1\r\n2");

@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/kestrum_test_main.h"
 #include "platform/radio_group.h"
+#include "support/kestrum_test_main.h"
 
 using kestrum::RadioGroup;
 
@@ -10,7 +10,7 @@ namespace {
 
 RadioGroup* NewGroup() {
   return new RadioGroup(QStringLiteral("move type"),
-                         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1);
+                        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 1);
 }
 
 int CheckedCount(const RadioGroup& group) {

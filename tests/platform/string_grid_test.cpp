@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "support/kestrum_test_main.h"
 #include "platform/string_grid.h"
+#include "support/kestrum_test_main.h"
 
 using kestrum::StringGrid;
 

@@ -17,10 +17,14 @@ TEST(DataTextFlaw, TellsNulBytesAndUtf16Marks) {
       {"0\n10\n\0"s, DataTextFlaw::kNulByte},
       {"\0"s, DataTextFlaw::kNulByte},
       {"\xFF\xFE"s, DataTextFlaw::kUtf16},
-      {"\xFF\xFE" "0\0"s, DataTextFlaw::kUtf16},
+      {"\xFF\xFE"
+       "0\0"s,
+       DataTextFlaw::kUtf16},
       {"\xFE\xFF\0"s, DataTextFlaw::kUtf16},
       {"\xFF", DataTextFlaw::kNone},
-      {"\xEF\xBB\xBF" "0\n", DataTextFlaw::kNone},
+      {"\xEF\xBB\xBF"
+       "0\n",
+       DataTextFlaw::kNone},
   };
   for (const auto& [bytes, flaw] : cases) {
     EXPECT_EQ(FindDataTextFlaw(bytes), flaw) << testing::PrintToString(bytes);

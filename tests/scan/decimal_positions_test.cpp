@@ -25,8 +25,7 @@ void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << Escaped(c.t
 class DecimalPositionCases : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalPositionCases, KeepTheFractions) {
-  EXPECT_EQ(DecimalPositions(GetParam().text), GetParam().positions)
-      << Escaped(GetParam().text);
+  EXPECT_EQ(DecimalPositions(GetParam().text), GetParam().positions) << Escaped(GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,10 +87,11 @@ TEST(HoldsMoreTokens, OnlyWhenTokensAreLeftOver) {
 
 TEST(HoldsMoreTokens, ToldAlongWithThePositions) {
   const int full = kMaxTokens / 2;
-  for (const auto& [text, more] : {std::pair{Lines(full, "7\n"), false},
-                                   std::pair{Lines(full, "7\n") + "\xE9", false},
-                                   std::pair{Lines(full, "7.5\n") + "8", true}}) {
-    for (const PositionReading reading : {PositionReading::kWholePixels, PositionReading::kDecimals}) {
+  for (const auto& [text, more] :
+       {std::pair{Lines(full, "7\n"), false}, std::pair{Lines(full, "7\n") + "\xE9", false},
+        std::pair{Lines(full, "7.5\n") + "8", true}}) {
+    for (const PositionReading reading :
+         {PositionReading::kWholePixels, PositionReading::kDecimals}) {
       EXPECT_EQ(ReadPositions(text, reading).cut, more);
     }
   }

@@ -26,6 +26,7 @@ TEST_P(ExtractPositionsCases, FindsTheNumbersThatBeginALine) {
 
 constexpr int32_t Min = std::numeric_limits<int32_t>::min();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Documented, ExtractPositionsCases,
     ::testing::Values(
@@ -55,11 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractCase{"2147483648", {Min}},
         ExtractCase{"abc def\r\nghi", {}},
         ExtractCase{"", {}}));
+// clang-format on
 
 // A "+" is not taken as a sign, and the "+" token keeps the number after it
 // from beginning its line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(LeadingPlus, ExtractPositionsCases,
                          ::testing::Values(ExtractCase{"+5\n6", {6}}, ExtractCase{"1\n+5", {1}}));
+// clang-format on
 
 }  // namespace
 }  // namespace kestrum::testing

@@ -27,15 +27,16 @@ TEST_P(IntPrefix, ReadsTheDecimalPrefixWithWrapAround) {
   EXPECT_EQ(Int(GetParam().text.c_str()), GetParam().value) << Escaped(GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntPrefix,
-    ::testing::Values(IntCase{"", 0}, IntCase{"abc", 0}, IntCase{"0", 0}, IntCase{"007", 7},
-                      IntCase{"42", 42}, IntCase{"  +12", 12}, IntCase{"-7", -7},
-                      IntCase{"\t\n\v\f\r 42abc", 42}, IntCase{"12.5", 12}, IntCase{"1e3", 1},
-                      IntCase{".5", 0}, IntCase{"+-5", 0}, IntCase{"- 5", 0},
-                      IntCase{"2147483647", Max}, IntCase{"2147483648", Min},
-                      IntCase{"-2147483648", Min}, IntCase{"4294967301", 5},
-                      IntCase{"-4294967301", -5}, IntCase{"99999999999", 1215752191}));
+INSTANTIATE_TEST_SUITE_P(Cases, IntPrefix,
+                         ::testing::Values(IntCase{"", 0}, IntCase{"abc", 0}, IntCase{"0", 0},
+                                           IntCase{"007", 7}, IntCase{"42", 42},
+                                           IntCase{"  +12", 12}, IntCase{"-7", -7},
+                                           IntCase{"\t\n\v\f\r 42abc", 42}, IntCase{"12.5", 12},
+                                           IntCase{"1e3", 1}, IntCase{".5", 0}, IntCase{"+-5", 0},
+                                           IntCase{"- 5", 0}, IntCase{"2147483647", Max},
+                                           IntCase{"2147483648", Min}, IntCase{"-2147483648", Min},
+                                           IntCase{"4294967301", 5}, IntCase{"-4294967301", -5},
+                                           IntCase{"99999999999", 1215752191}));
 
 }  // namespace
 }  // namespace kestrum::testing

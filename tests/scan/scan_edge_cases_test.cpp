@@ -29,6 +29,7 @@ const Token Id(const std::string& text) { return {"id", text}; }
 const Token Delim(const std::string& text) { return {"Delim", text}; }
 const Token Op(const std::string& c) { return {c, c}; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Documented, ScanEdgeCases,
     ::testing::Values(
@@ -73,9 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"x=10;", {Id("x"), Op("="), Num("10"), Op(";")}},
         ScanCase{"(*/)", {Op("("), Op("*"), Op("/"), Op(")")}},
         ScanCase{"12\0" "34"s, {Num("12")}}));
+// clang-format on
 
 // A start that fails inside a run fails at every later start of the run,
 // and the scan goes on after it; what follows the run is scanned as before.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FailedRuns, ScanEdgeCases,
     ::testing::Values(
@@ -90,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{".5555\xE9", {}},
         ScanCase{"1e5555\xE9", {Num("1")}},
         ScanCase{"x1.5\xE9", {Id("x1")}}));
+// clang-format on
 
 }  // namespace
 }  // namespace kestrum::testing

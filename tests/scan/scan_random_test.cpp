@@ -27,9 +27,10 @@ void PrintTo(const Alphabet& alphabet, std::ostream* os) { *os << alphabet.name;
 const Alphabet Alphabets[] = {
     {"numbers", "0123456789012345678901234567890123456789..eE+- \n\xE9"s},
     {"words", "abxyzeEabxyzeE0123456789__ \t\xE9\xC0\xBF"s},
-    {"whitespace", " \t\r\n \t\r\n\f\x0B" "0123456789-.\xE9"s},
-    {"everything",
-     "0123456789.eE+-abzAZ_ \t\r\n\f\xE9\xBF\xC0^#=*/();\x01\x0B\x1F\x7F\x80"s},
+    {"whitespace",
+     " \t\r\n \t\r\n\f\x0B"
+     "0123456789-.\xE9"s},
+    {"everything", "0123456789.eE+-abzAZ_ \t\r\n\f\xE9\xBF\xC0^#=*/();\x01\x0B\x1F\x7F\x80"s},
     {"with NUL", "0123456789.eE+-ab_ \r\n\xE9\0"s},
 };
 

@@ -20,11 +20,11 @@ inline QString ProgramTitle(const char* suffix) {
 
 }  // namespace kestrum
 
-#define KESTRUM_TEST_MAIN(TestObject)                                  \
-  int main(int argc, char** argv) {                                    \
-    kestrum::RecordedMessages errors;                                 \
-    kestrum::Application application(argc, argv, errors);            \
-    application.SetTitle(std::string(kestrum::kProgramTitle));         \
-    TestObject test;                                                   \
-    return QTest::qExec(&test, argc, argv);                            \
+#define KESTRUM_TEST_MAIN(TestObject)                          \
+  int main(int argc, char** argv) {                            \
+    kestrum::RecordedMessages errors;                          \
+    kestrum::Application application(argc, argv, errors);      \
+    application.SetTitle(std::string(kestrum::kProgramTitle)); \
+    TestObject test;                                           \
+    return QTest::qExec(&test, argc, argv);                    \
   }

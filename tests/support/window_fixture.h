@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_file_dialogs.h"
 #include "support/recorded_messages.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/text_window.h"
 

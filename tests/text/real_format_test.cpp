@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DoubleCase{12.75, "12.75"}, DoubleCase{-0.5, "-0.5"}, DoubleCase{0.1, "0.1"},
                     DoubleCase{0.30000000000000004 - 0.1, "0.2"}, DoubleCase{-0.0, "0"},
                     DoubleCase{-2147483648.0, "-2147483648"},
-                    DoubleCase{4294967301.0, "4294967301"},
-                    DoubleCase{1e300, "1E300"}, DoubleCase{-1.5e-300, "-1.5E-300"},
+                    DoubleCase{4294967301.0, "4294967301"}, DoubleCase{1e300, "1E300"},
+                    DoubleCase{-1.5e-300, "-1.5E-300"},
                     DoubleCase{4.9406564584124654e-324, "4.94065645841247E-324"},
                     DoubleCase{1.7976931348623157e308, "1.79769313486232E308"},
                     DoubleCase{0.99999999999999989, "1"}, DoubleCase{999999999999999.9, "1E15"}));

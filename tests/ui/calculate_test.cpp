@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -86,12 +86,11 @@ class CalculateTest : public QObject {
     Calculate("0\r\n3\r\n8\r\n15", 1);
     QVERIFY(fixture_->Messages().empty());
     CheckResults("1", "1", "2");
-    QCOMPARE(GridRows(Grid()),
-             (std::vector<Row>{kHeaders,
-                                {"0", "3", "2", "1", "1.66666662693024"},
-                                {"3", "5", "2", "1", "1.39999997615814"},
-                                {"8", "7", "", "1", ""},
-                                {"15", "", "", "", ""}}));
+    QCOMPARE(GridRows(Grid()), (std::vector<Row>{kHeaders,
+                                                 {"0", "3", "2", "1", "1.66666662693024"},
+                                                 {"3", "5", "2", "1", "1.39999997615814"},
+                                                 {"8", "7", "", "1", ""},
+                                                 {"15", "", "", "", ""}}));
   }
 
   // The boxes lose their numbers; the grid stays.
@@ -125,9 +124,9 @@ class CalculateTest : public QObject {
     QCOMPARE(Grid().RowCount(), 11);
     Calculate("0\r\n8\r\n12", 0);
     QCOMPARE(GridRows(Grid()), (std::vector<Row>{kHeaders,
-                                                          {"0", "8", "-4", "16", "0.5"},
-                                                          {"8", "4", "", "16", ""},
-                                                          {"12", "", "", "", ""}}));
+                                                 {"0", "8", "-4", "16", "0.5"},
+                                                 {"8", "4", "", "16", ""},
+                                                 {"12", "", "", "", ""}}));
     Calculate("0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9", 2);
     const std::vector<Row> rows = GridRows(Grid());
     QCOMPARE(rows.size(), 11u);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "files/process_signals.h"
-#include "support/file_bytes.h"
 #include "support/adp_bytes.h"
+#include "support/file_bytes.h"
 #include "support/kestrum_test_main.h"
 #include "support/memory_limit.h"
 #include "support/window_fixture.h"
@@ -77,10 +77,14 @@ class FileTest : public QObject {
   void SaveAsPicksTheExtension_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no dot") << "doc" << "doc.adp";
-    QTest::newRow("own extension") << "doc.txt" << "doc.txt";
-    QTest::newRow("dot at the end") << "doc." << "doc.";
-    QTest::newRow("dot in a folder only") << "d.d/doc" << "d.d/doc.adp";
+    QTest::newRow("no dot") << "doc"
+                            << "doc.adp";
+    QTest::newRow("own extension") << "doc.txt"
+                                   << "doc.txt";
+    QTest::newRow("dot at the end") << "doc."
+                                    << "doc.";
+    QTest::newRow("dot in a folder only") << "d.d/doc"
+                                          << "d.d/doc.adp";
   }
   void SaveAsPicksTheExtension() {
     QFETCH(QString, chosen);
@@ -129,8 +133,9 @@ class FileTest : public QObject {
     DataMemo().SetText("mine");
     fixture_->Recorded().answers = {Answer::kNo};
     Trigger("save_action");
-    QCOMPARE(fixture_->Recorded().questions,
-             std::vector<std::string>{path + " changed on disk since it was opened. Save over it?"});
+    QCOMPARE(
+        fixture_->Recorded().questions,
+        std::vector<std::string>{path + " changed on disk since it was opened. Save over it?"});
     QCOMPARE(ReadFile(path), theirs);
     fixture_->Recorded().answers = {Answer::kYes};
     Trigger("save_action");
@@ -198,8 +203,8 @@ class FileTest : public QObject {
     chmod("ro", 0755);
     QCOMPARE(Shown(), std::vector<std::string>{"Can't Save to file"});
     QCOMPARE(ReadFile(path), AdpDocument({{0, 0, "New File"}}));
-    QCOMPARE(QDir(QStringLiteral("ro")).entryList(QDir::AllEntries | QDir::Hidden |
-                                                  QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(QStringLiteral("ro"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"doc.adp"});
   }
 
@@ -229,7 +234,8 @@ class FileTest : public QObject {
     WriteFile(path, AdpDocument({{5, 7, "a"}, {6, 7, "b"}}));
     Answer(path);
     Trigger("open_action");
-    for (int i = 0; i < MoveTypeGroup().ItemCount(); ++i) QVERIFY(!MoveTypeGroup().Item(i)->isChecked());
+    for (int i = 0; i < MoveTypeGroup().ItemCount(); ++i)
+      QVERIFY(!MoveTypeGroup().Item(i)->isChecked());
     QCOMPARE(MoveTypeGroup().ItemIndex(), -1);
     Trigger("save_action");
     QCOMPARE(ReadFile(path), AdpDocument({{0, 7, "a"}, {6, 7, "b"}}));
@@ -261,8 +267,8 @@ class FileTest : public QObject {
     QTest::newRow("text past the end")
         << QByteArray::fromStdString(AdpDocument({{0, 0, "abc"}}).substr(0, 140)) << false;
     QTest::newRow("no terminating NUL")
-        << QByteArray::fromStdString(Le32(1) + std::string(124, '*') + Le32(0) + Le32(0) +
-                                     Le32(2) + "ab")
+        << QByteArray::fromStdString(Le32(1) + std::string(124, '*') + Le32(0) + Le32(0) + Le32(2) +
+                                     "ab")
         << false;
   }
   void OpenRefusesAndKeepsTheDocument() {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "modal_watch.h"
+#include "platform/qt_file_dialogs.h"
 #include "support/adp_bytes.h"
 #include "support/file_bytes.h"
-#include "platform/qt_file_dialogs.h"
 #include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
@@ -117,12 +117,18 @@ class ImageDialogTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("PNG, the first type") << 0 << "picture" << "picture.png" << QByteArray("png");
-    QTest::newRow("SVG, chosen from the list") << 1 << "picture" << "picture.svg" << QByteArray("svg");
-    QTest::newRow("offered name, SVG chosen") << 1 << "" << "New File.svg" << QByteArray("svg");
-    QTest::newRow("a .jpg name while PNG is chosen") << 0 << "photo.jpg" << "photo.jpg" << QByteArray("jpeg");
-    QTest::newRow("a .JPEG name") << 0 << "photo.JPEG" << "photo.JPEG" << QByteArray("jpeg");
-    QTest::newRow("a .png name while SVG is chosen") << 1 << "shot.png" << "shot.png" << QByteArray("png");
+    QTest::newRow("PNG, the first type") << 0 << "picture"
+                                         << "picture.png" << QByteArray("png");
+    QTest::newRow("SVG, chosen from the list") << 1 << "picture"
+                                               << "picture.svg" << QByteArray("svg");
+    QTest::newRow("offered name, SVG chosen") << 1 << ""
+                                              << "New File.svg" << QByteArray("svg");
+    QTest::newRow("a .jpg name while PNG is chosen") << 0 << "photo.jpg"
+                                                     << "photo.jpg" << QByteArray("jpeg");
+    QTest::newRow("a .JPEG name") << 0 << "photo.JPEG"
+                                  << "photo.JPEG" << QByteArray("jpeg");
+    QTest::newRow("a .png name while SVG is chosen") << 1 << "shot.png"
+                                                     << "shot.png" << QByteArray("png");
   }
   void WritesTheFormatTheNameAsksFor() {
     QFETCH(int, type);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/label.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -46,10 +46,10 @@ class MainWindowTest : public QObject {
   // Object names are unique, so tools find each control by its name.
   void ControlsGoByTheirNames() {
     QCOMPARE(fixture_->Window().objectName(), QStringLiteral("main_window"));
-    const char* const names[] = {"move_type_group",    "axis_group",        "velocity_box",
-                                 "accel_box",          "friction_box",      "data_memo",
-                                 "step_grid",          "calculate_button",  "subfile_number_box",
-                                 "open_action",        "view_code_action",  "menu_bar"};
+    const char* const names[] = {"move_type_group", "axis_group",       "velocity_box",
+                                 "accel_box",       "friction_box",     "data_memo",
+                                 "step_grid",       "calculate_button", "subfile_number_box",
+                                 "open_action",     "view_code_action", "menu_bar"};
     for (const char* name : names) {
       QCOMPARE(fixture_->Window().findChildren<QObject*>(QLatin1String(name)).size(), 1);
     }
@@ -84,7 +84,8 @@ class MainWindowTest : public QObject {
         {"actions_menu",
          {"Calculate F9", "View mugen code F10", "", "Choose move type F12", "Plot F11"}},
         {"subfile_menu", {"Add New Ctrl+N", "Delete", "Next Ctrl+PgDown", "Previous Ctrl+PgUp"}},
-        {"options_menu", {"Best fit", "Decimal positions", "Trigger Time = 0", "Positions recorded"}},
+        {"options_menu",
+         {"Best fit", "Decimal positions", "Trigger Time = 0", "Positions recorded"}},
         {"help_menu", {"readme", "About"}}};
     QStringList titles;
     for (const auto& [name, items] : menus) {
@@ -94,7 +95,8 @@ class MainWindowTest : public QObject {
       for (const QAction* item : menu.actions()) {
         const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
         texts << (shortcut.isEmpty() ? item->text() : item->text() + " " + shortcut);
-        QCOMPARE(item->isCheckable(), name == std::string("options_menu") && item->menu() == nullptr);
+        QCOMPARE(item->isCheckable(),
+                 name == std::string("options_menu") && item->menu() == nullptr);
       }
       QCOMPARE(texts, items);
     }
@@ -111,19 +113,28 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Ctrl+O Open") << QKeySequence("Ctrl+O") << "0" << "open dialog, subfile 0";
-    QTest::newRow("Ctrl+S Save") << QKeySequence("Ctrl+S") << "0" << "save dialog, subfile 0";
-    QTest::newRow("Ctrl+Shift+S Save As")
-        << QKeySequence("Ctrl+Shift+S") << "0" << "save dialog, subfile 0";
-    QTest::newRow("Ctrl+Q Exit") << QKeySequence("Ctrl+Q") << "0" << "closed, subfile 0";
-    QTest::newRow("F9 Calculate") << QKeySequence("F9") << "0" << "fitted, subfile 0";
-    QTest::newRow("F10 View mugen code")
-        << QKeySequence("F10") << "0" << "fitted, code window, subfile 0";
-    QTest::newRow("Ctrl+N Add New") << QKeySequence("Ctrl+N") << "0" << "subfile 2";
-    QTest::newRow("Ctrl+PgDown Next") << QKeySequence("Ctrl+PgDown") << "0" << "subfile 1";
-    QTest::newRow("Ctrl+PgDown on the last") << QKeySequence("Ctrl+PgDown") << "1" << "subfile 1";
-    QTest::newRow("Ctrl+PgUp Previous") << QKeySequence("Ctrl+PgUp") << "1" << "subfile 0";
-    QTest::newRow("Ctrl+PgUp on the first") << QKeySequence("Ctrl+PgUp") << "0" << "subfile 0";
+    QTest::newRow("Ctrl+O Open") << QKeySequence("Ctrl+O") << "0"
+                                 << "open dialog, subfile 0";
+    QTest::newRow("Ctrl+S Save") << QKeySequence("Ctrl+S") << "0"
+                                 << "save dialog, subfile 0";
+    QTest::newRow("Ctrl+Shift+S Save As") << QKeySequence("Ctrl+Shift+S") << "0"
+                                          << "save dialog, subfile 0";
+    QTest::newRow("Ctrl+Q Exit") << QKeySequence("Ctrl+Q") << "0"
+                                 << "closed, subfile 0";
+    QTest::newRow("F9 Calculate") << QKeySequence("F9") << "0"
+                                  << "fitted, subfile 0";
+    QTest::newRow("F10 View mugen code") << QKeySequence("F10") << "0"
+                                         << "fitted, code window, subfile 0";
+    QTest::newRow("Ctrl+N Add New") << QKeySequence("Ctrl+N") << "0"
+                                    << "subfile 2";
+    QTest::newRow("Ctrl+PgDown Next") << QKeySequence("Ctrl+PgDown") << "0"
+                                      << "subfile 1";
+    QTest::newRow("Ctrl+PgDown on the last") << QKeySequence("Ctrl+PgDown") << "1"
+                                             << "subfile 1";
+    QTest::newRow("Ctrl+PgUp Previous") << QKeySequence("Ctrl+PgUp") << "1"
+                                        << "subfile 0";
+    QTest::newRow("Ctrl+PgUp on the first") << QKeySequence("Ctrl+PgUp") << "0"
+                                            << "subfile 0";
   }
   void ShortcutsRunTheirCommands() {
     QFETCH(QKeySequence, keys);
@@ -173,16 +184,11 @@ class MainWindowTest : public QObject {
     Action("previous_subfile_action").trigger();
     MoveTypeGroup().Item(0)->setFocus();
     const std::vector<QWidget*> expected = {
-        &Widget("velocity_box"),
-        &Widget("friction_box"),
-        &Widget("accel_box"),
-        fixture_->Find<RadioGroup>("axis_group").Item(0),
-        &Widget("data_memo"),
-        &Widget("next_button"),
-        &Widget("previous_button"),
-        &Widget("subfile_number_box"),
-        &Widget("calculate_button"),
-        &Widget("step_grid"),
+        &Widget("velocity_box"),     &Widget("friction_box"),
+        &Widget("accel_box"),        fixture_->Find<RadioGroup>("axis_group").Item(0),
+        &Widget("data_memo"),        &Widget("next_button"),
+        &Widget("previous_button"),  &Widget("subfile_number_box"),
+        &Widget("calculate_button"), &Widget("step_grid"),
         MoveTypeGroup().Item(0)};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/kestrum_test_main.h"
 #include "recorded_slide.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -108,7 +108,8 @@ class MotionActionsTest : public QObject {
   void PlotShowsTheLastCalculate_data() {
     QTest::addColumn<bool>("best_fit");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("classic") << false << "subfile 0: frictioned move, classic fit, deviation 10.6 px";
+    QTest::newRow("classic") << false
+                             << "subfile 0: frictioned move, classic fit, deviation 10.6 px";
     QTest::newRow("best") << true << "subfile 0: frictioned move, best fit, deviation ";
   }
   void PlotShowsTheLastCalculate() {
@@ -145,12 +146,14 @@ class MotionActionsTest : public QObject {
     Action("calculate_action").trigger();
     QCOMPARE(Series("recorded_series").count(), 4);
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 15));
-    QCOMPARE(Title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(
+        Title(),
+        QStringLiteral(
+            "subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
     SetData("7");
     Action("calculate_action").trigger();
     QCOMPARE(fixture_->Messages(), std::vector<std::string>{kShortMessage});
-    QCOMPARE(Title(),
-             QStringLiteral("subfile 0: accelerated move needs 3 positions, has 1"));
+    QCOMPARE(Title(), QStringLiteral("subfile 0: accelerated move needs 3 positions, has 1"));
     QCOMPARE(Series("recorded_series").count(), 1);
     QCOMPARE(Series("recorded_series").at(0), QPointF(0, 7));
     QCOMPARE(Series("replay_series").count(), 0);
@@ -164,8 +167,7 @@ class MotionActionsTest : public QObject {
     SetData("4\r\n9");
     Action("plot_action").trigger();
     QVERIFY(fixture_->Messages().empty());
-    QCOMPARE(Title(),
-             QStringLiteral("subfile 0: frictioned move needs 3 positions, has 2"));
+    QCOMPARE(Title(), QStringLiteral("subfile 0: frictioned move needs 3 positions, has 2"));
     QCOMPARE(Series("recorded_series").count(), 2);
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 9));
     QCOMPARE(BoxText("velocity_box"), std::string("more data needed"));
@@ -179,7 +181,10 @@ class MotionActionsTest : public QObject {
     Action("plot_action").trigger();
     QCOMPARE(Series("recorded_series").at(1), QPointF(1, 2.5));
     QCOMPARE(Series("replay_series").at(3), QPointF(3, 10.5));
-    QCOMPARE(Title(), QStringLiteral("subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(
+        Title(),
+        QStringLiteral(
+            "subfile 0: accelerated move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
   }
 
   // The axes, the title and the residual panel write numbers as the boxes do.
@@ -189,14 +194,17 @@ class MotionActionsTest : public QObject {
     SetData("0.25\r\n0.5\r\n0.75\r\n1");
     MoveTypeGroup().Item(2)->click();
     Action("plot_action").trigger();
-    const QStringList labels = FindChild<QCategoryAxis>(Chart(), "position_axis").categoriesLabels();
+    const QStringList labels =
+        FindChild<QCategoryAxis>(Chart(), "position_axis").categoriesLabels();
     QVERIFY(!labels.isEmpty());
     for (const QString& label : labels) {
       QVERIFY2(!label.contains(separator == QStringLiteral(",") ? u'.' : u','), qPrintable(label));
     }
     QVERIFY(std::any_of(labels.begin(), labels.end(),
                         [&separator](const QString& label) { return label.contains(separator); }));
-    QCOMPARE(Title(), QStringLiteral("subfile 0: constant move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
+    QCOMPARE(Title(),
+             QStringLiteral(
+                 "subfile 0: constant move, classic fit, deviation 0 px, reproduces 3 of 3 steps"));
   }
 
   // Closed, it is left alone; Plot shows it again with the memo's data.

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/kestrum_test_main.h"
-#include "recorded_slide.h"
 #include "modal_watch.h"
 #include "motion/fit_result.h"
 #include "motion/replay.h"
+#include "recorded_slide.h"
 #include "scan/read_positions.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -132,7 +132,8 @@ class OptionsTest : public QObject {
     const std::vector<float> replay =
         ReplayPositions(positions, {std::stof(truncated[0]), 0, std::stof(truncated[1])});
     for (std::size_t k = 1; k < positions.size(); ++k) {
-      QVERIFY2(replay[k] >= positions[k] && replay[k] < positions[k] + 1, qPrintable(QString::number(k)));
+      QVERIFY2(replay[k] >= positions[k] && replay[k] < positions[k] + 1,
+               qPrintable(QString::number(k)));
     }
     NewWindow();
     QVERIFY(Action("recorded_truncated_action").isChecked());

@@ -40,7 +40,8 @@ enum class Step {
   kNextAndCalculate,
 };
 
-const QString kHint = QStringLiteral("subfile 0 as last calculated: press Calculate (F9) to update");
+const QString kHint =
+    QStringLiteral("subfile 0 as last calculated: press Calculate (F9) to update");
 
 }  // namespace
 
@@ -81,8 +82,7 @@ class PlotHintTest : public QObject {
     QDragEnterEvent enter(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    QDropEvent drop(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
-                    Qt::NoModifier);
+    QDropEvent drop(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
   }
@@ -163,13 +163,15 @@ class PlotHintTest : public QObject {
     QTest::addColumn<Step>("step");
     QTest::addColumn<bool>("stale");
     QTest::addColumn<QString>("title");
-    const QString first = QStringLiteral("subfile 0: frictioned move, classic fit, deviation 10.6 px");
+    const QString first =
+        QStringLiteral("subfile 0: frictioned move, classic fit, deviation 10.6 px");
     QTest::newRow("nothing done") << Step::kNothing << false << first;
     QTest::newRow("Calculate again") << Step::kCalculate << false << first;
     QTest::newRow("Next") << Step::kNext << true << first;
     QTest::newRow("Next, then back") << Step::kNextAndBack << false << first;
     QTest::newRow("data typed") << Step::kType << true << first;
-    QTest::newRow("data typed, then Calculate") << Step::kTypeAndCalculate << false << "subfile 0: ";
+    QTest::newRow("data typed, then Calculate")
+        << Step::kTypeAndCalculate << false << "subfile 0: ";
     QTest::newRow("move type chosen") << Step::kMoveType << true << first;
     QTest::newRow("Best fit ticked") << Step::kBestFit << true << first;
     QTest::newRow("Best fit ticked and unticked") << Step::kBestFitTwice << false << first;
@@ -180,7 +182,8 @@ class PlotHintTest : public QObject {
     QTest::newRow("Open") << Step::kOpen << true << first;
     QTest::newRow("a document dropped") << Step::kDrop << true << first;
     QTest::newRow("Next, then Calculate")
-        << Step::kNextAndCalculate << false << "subfile 1: frictioned move, classic fit, deviation 0 px";
+        << Step::kNextAndCalculate << false
+        << "subfile 1: frictioned move, classic fit, deviation 0 px";
   }
   void SaysWhenItIsOutOfDate() {
     QFETCH(Step, step);
@@ -193,8 +196,9 @@ class PlotHintTest : public QObject {
     QCOMPARE(Hint().isVisible(), stale);
     const QString drawn_from = ChartTitle().section(u':', 0, 0);
     if (stale) QCOMPARE(Hint().text(), kHint);
-    QCOMPARE(Plot().windowTitle(), QStringLiteral("Plot: ") + drawn_from +
-                                       (stale ? QStringLiteral(" (as last calculated)") : QString()));
+    QCOMPARE(Plot().windowTitle(),
+             QStringLiteral("Plot: ") + drawn_from +
+                 (stale ? QStringLiteral(" (as last calculated)") : QString()));
     QVERIFY(fixture_->Messages().empty());
   }
 

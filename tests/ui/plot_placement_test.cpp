@@ -69,7 +69,8 @@ class PlotPlacementTest : public QObject {
     QCOMPARE(PlotWindowPlace(screen, main, KeptOf(main), kPlot, kLeast), QRect(100, 430, 650, 505));
     const QRect tiny(0, 0, 700, 500);
     const QRect centred(33, 35, 634, 430);
-    QCOMPARE(PlotWindowPlace(tiny, centred, KeptOf(centred), kPlot, kLeast), QRect(50, 0, 650, 500));
+    QCOMPARE(PlotWindowPlace(tiny, centred, KeptOf(centred), kPlot, kLeast),
+             QRect(50, 0, 650, 500));
   }
 };
 

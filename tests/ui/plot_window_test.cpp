@@ -28,7 +28,7 @@ using namespace kestrum;
 namespace {
 
 const FitPlot kSlide = LaidOutPlot("frictioned move, classic fit, deviation 0.4 px",
-                                  {0, 10, 19, 27, 34, 40}, {0, 10.4f, 19.4f, 27.25f, 34, 39.6f});
+                                   {0, 10, 19, 27, 34, 40}, {0, 10.4f, 19.4f, 27.25f, 34, 39.6f});
 
 // A steady motion whose replay is 4 px off at step 30 of 60.
 FitPlot Outlier() {
@@ -120,7 +120,8 @@ class PlotWindowTest : public QObject {
   // and back on one when the window is wide enough.
   void BreaksATitleTooWideForTheChart() {
     FitPlot plot = kSlide;
-    plot.title = "subfile 12: frictioned move, best fit, deviation 0.38 px, reproduces 17 of 17 steps";
+    plot.title =
+        "subfile 12: frictioned move, best fit, deviation 0.38 px, reproduces 17 of 17 steps";
     plot_->ShowPlot(plot);
     const QString whole = QString::fromLatin1(plot.title.c_str());
     Window().resize(420, 480);
@@ -134,7 +135,8 @@ class PlotWindowTest : public QObject {
   // axes carry the model's labels.
   void ShowsTheMotionAgainstTheStep() {
     plot_->ShowPlot(kSlide);
-    QCOMPARE(OneLineTitle(Chart().title()), QStringLiteral("frictioned move, classic fit, deviation 0.4 px"));
+    QCOMPARE(OneLineTitle(Chart().title()),
+             QStringLiteral("frictioned move, classic fit, deviation 0.4 px"));
     const auto& recorded = ChartPart<QScatterSeries>("recorded_series");
     const auto& replay = ChartPart<QLineSeries>("replay_series");
     QCOMPARE(recorded.count(), 6);
@@ -170,13 +172,19 @@ class PlotWindowTest : public QObject {
     QCOMPARE(residuals.count(), 61);
     QCOMPARE(residuals.at(29), QPointF(29, 0));
     QCOMPARE(residuals.at(30), QPointF(30, 4));
-    const auto& wrong_residuals = ChartPart<QScatterSeries>("wrong_residual_series", "residual_view");
+    const auto& wrong_residuals =
+        ChartPart<QScatterSeries>("wrong_residual_series", "residual_view");
     QCOMPARE(wrong_residuals.count(), 1);
     QCOMPARE(ChartPart<QCategoryAxis>("residual_axis", "residual_view").categoriesLabels(),
              Labels(plot.residuals.labels));
-    QVERIFY(Chart().legend()->markers(&ChartPart<QScatterSeries>("wrong_series")).front()->isVisible());
+    QVERIFY(
+        Chart().legend()->markers(&ChartPart<QScatterSeries>("wrong_series")).front()->isVisible());
     plot_->ShowPlot(kSlide);
-    QVERIFY(!Chart().legend()->markers(&ChartPart<QScatterSeries>("wrong_series")).front()->isVisible());
+    QVERIFY(!Chart()
+                 .legend()
+                 ->markers(&ChartPart<QScatterSeries>("wrong_series"))
+                 .front()
+                 ->isVisible());
   }
 
   // Markers take the room a step has, within limits, and a ring stands clear
@@ -191,7 +199,8 @@ class PlotWindowTest : public QObject {
     plot_->ShowPlot(LongRecording());
     QCoreApplication::processEvents();
     const double many = ChartPart<QScatterSeries>("recorded_series").markerSize();
-    QVERIFY2(few > more && more > many, qPrintable(QStringLiteral("%1 %2 %3").arg(few).arg(more).arg(many)));
+    QVERIFY2(few > more && more > many,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(few).arg(more).arg(many)));
     QVERIFY(few <= 8 && many >= 3);
     QVERIFY(ChartPart<QScatterSeries>("wrong_series").markerSize() > many);
   }
@@ -225,7 +234,8 @@ class PlotWindowTest : public QObject {
     QCOMPARE(ChartPart<QScatterSeries>("recorded_series").count(), 2);
     QCOMPARE(ChartPart<QLineSeries>("replay_series").count(), 0);
     QVERIFY(ChartPart<QCategoryAxis>("position_axis").isVisible());
-    QVERIFY(!Chart().legend()->markers(&ChartPart<QLineSeries>("replay_series")).front()->isVisible());
+    QVERIFY(
+        !Chart().legend()->markers(&ChartPart<QLineSeries>("replay_series")).front()->isVisible());
     QVERIFY(!FindChild<QChartView>(Window(), "residual_view").isVisible());
     QVERIFY(SaveButton().isEnabled());
   }
@@ -245,7 +255,8 @@ class PlotWindowTest : public QObject {
     QVERIFY(!hint.isVisible());
     plot_->ShowHint(QStringLiteral("subfile 3 as last calculated: press Calculate (F9) to update"));
     QVERIFY(hint.isVisible());
-    QCOMPARE(hint.text(), QStringLiteral("subfile 3 as last calculated: press Calculate (F9) to update"));
+    QCOMPARE(hint.text(),
+             QStringLiteral("subfile 3 as last calculated: press Calculate (F9) to update"));
     plot_->ShowHint({});
     QVERIFY(!hint.isVisible());
   }
@@ -293,8 +304,10 @@ class PlotWindowTest : public QObject {
     while (!reader.atEnd()) {
       if (reader.readNext() != QXmlStreamReader::StartElement) continue;
       const QXmlStreamAttributes attributes = reader.attributes();
-      if (reader.name() == QStringLiteral("svg")) width = attributes.value(QStringLiteral("width")).toString();
-      if (reader.name() == QStringLiteral("g") && attributes.hasAttribute(QStringLiteral("font-size"))) {
+      if (reader.name() == QStringLiteral("svg"))
+        width = attributes.value(QStringLiteral("width")).toString();
+      if (reader.name() == QStringLiteral("g") &&
+          attributes.hasAttribute(QStringLiteral("font-size"))) {
         font_size = attributes.value(QStringLiteral("font-size")).toString();
       }
       if (reader.name() == QStringLiteral("circle")) ++circles;
@@ -328,7 +341,10 @@ class PlotWindowTest : public QObject {
     const auto [svg_left, svg_right] = DarkColumns(drawn, 0, title_rows);
     QVERIFY2(std::abs(png_left - svg_left) <= 4 && std::abs(png_right - svg_right) <= 4,
              qPrintable(QStringLiteral("title at %1..%2 in the PNG, %3..%4 in the SVG")
-                            .arg(png_left).arg(png_right).arg(svg_left).arg(svg_right)));
+                            .arg(png_left)
+                            .arg(png_right)
+                            .arg(svg_left)
+                            .arg(svg_right)));
   }
 };
 

@@ -1,8 +1,8 @@
 // The real QMessageBox and QFileDialog behind the seams.
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <string>
 
-#include "support/file_bytes.h"
-#include "support/kestrum_test_main.h"
 #include "modal_watch.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_box.h"
+#include "support/file_bytes.h"
+#include "support/kestrum_test_main.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -66,9 +66,11 @@ class RealDialogsTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Enter on About") << int(Qt::Key_Return) << "" << "";
+    QTest::newRow("Enter on About") << int(Qt::Key_Return) << ""
+                                    << "";
     QTest::newRow("Esc on a message that looks like HTML")
-        << int(Qt::Key_Escape) << "<b>1</b>" << "more data needed for this kind of move";
+        << int(Qt::Key_Escape) << "<b>1</b>"
+        << "more data needed for this kind of move";
   }
   void MessageBoxClosesWithEnterAndEsc() {
     QFETCH(int, key);
@@ -218,7 +220,7 @@ class RealDialogsTest : public QObject {
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         no_overwrite_question = dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
-                              dialog->testOption(QFileDialog::DontUseNativeDialog);
+                                dialog->testOption(QFileDialog::DontUseNativeDialog);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // Typing as a user does, into the focused name box.
         if (!QTest::qWaitForWindowActive(dialog)) return dialog->reject();

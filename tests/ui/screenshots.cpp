@@ -23,12 +23,12 @@
 
 #include "kestrum/version.h"
 #include "platform/application.h"
-#include "support/scripted_file_dialogs.h"
 #include "platform/memo.h"
 #include "platform/qt_message_box.h"
 #include "platform/radio_group.h"
-#include "ui/main_window.h"
 #include "recorded_slide.h"
+#include "support/scripted_file_dialogs.h"
+#include "ui/main_window.h"
 #include "ui/text_window.h"
 
 namespace {
@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
 
   main_window.activateWindow();
   for (const char* menu : {"actions_menu", "options_menu"}) {
-    saved = GrabMenu(main_window, menu, folder, QLatin1String(menu) + QStringLiteral(".png")) &&
-            saved;
+    saved =
+        GrabMenu(main_window, menu, folder, QLatin1String(menu) + QStringLiteral(".png")) && saved;
   }
   main_window.findChild<kestrum::RadioGroup*>(QStringLiteral("move_type_group"))->Item(0)->click();
   saved = GrabModal([&] { main_window.OpenDocument(); }, folder, QStringLiteral("question.png")) &&

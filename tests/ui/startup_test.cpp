@@ -10,9 +10,9 @@
 #include "support/file_bytes.h"
 #include "support/kestrum_test_main.h"
 #include "support/scripted_file_dialogs.h"
-#include "ui/startup.h"
-#include "ui/main_window.h"
 #include "support/window_fixture.h"
+#include "ui/main_window.h"
+#include "ui/startup.h"
 
 using namespace kestrum;
 

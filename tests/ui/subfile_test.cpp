@@ -20,9 +20,7 @@ class SubfileTest : public QObject {
   QAction& Action(const char* name) { return fixture_->Find<QAction>(name); }
   void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
   void Click(QPushButton& button) { Click(&button); }
-  std::string SubfileNumber() {
-    return fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text();
-  }
+  std::string SubfileNumber() { return fixture_->Find<ReadOnlyEdit>("subfile_number_box").Text(); }
 
   // What the window shows of the position in the set.
   void CheckShown(const char* number, const char* memo, bool next, bool previous) {
@@ -85,9 +83,12 @@ class SubfileTest : public QObject {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<bool>("next");
     QTest::addColumn<bool>("previous");
-    QTest::newRow("last") << 0 << "1" << "s1" << false << true;
-    QTest::newRow("middle") << 1 << "1" << "s2" << false << true;
-    QTest::newRow("first") << 2 << "0" << "s1" << true << false;
+    QTest::newRow("last") << 0 << "1"
+                          << "s1" << false << true;
+    QTest::newRow("middle") << 1 << "1"
+                            << "s2" << false << true;
+    QTest::newRow("first") << 2 << "0"
+                           << "s1" << true << false;
   }
   void DeleteOneOfThree() {
     QFETCH(int, backs);
@@ -142,7 +143,6 @@ class SubfileTest : public QObject {
     QCOMPARE(fixture_->Find<ReadOnlyEdit>("accel_box").Text(), std::string("2"));
     QCOMPARE(fixture_->Find<StringGrid>("step_grid").Cell(0, 4), std::string("15"));
   }
-
 };
 
 KESTRUM_TEST_MAIN(SubfileTest)

@@ -102,12 +102,11 @@ class TableTest : public QObject {
       QCOMPARE(Grid().actions().front()->text(), QStringLiteral("Copy table"));
       Grid().actions().front()->trigger();
     }
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Pos\tVel\tAccel\tMoment\tMul\n"
-                            "0\t3\t2\t1\t1.66666662693024\n"
-                            "3\t5\t2\t1\t1.39999997615814\n"
-                            "8\t7\t\t1\t\n"
-                            "15\t\t\t\t\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pos\tVel\tAccel\tMoment\tMul\n"
+                                                                  "0\t3\t2\t1\t1.66666662693024\n"
+                                                                  "3\t5\t2\t1\t1.39999997615814\n"
+                                                                  "8\t7\t\t1\t\n"
+                                                                  "15\t\t\t\t\n"));
   }
 };
 

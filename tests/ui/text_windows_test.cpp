@@ -1,15 +1,15 @@
 #include <QFontMetrics>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include <cctype>
 
 #include <string>
 #include <vector>
 
+#include "modal_watch.h"
 #include "support/file_bytes.h"
 #include "support/kestrum_test_main.h"
-#include "modal_watch.h"
 #include "support/window_fixture.h"
 
 using namespace kestrum;
@@ -43,7 +43,8 @@ class TextWindowsTest : public QObject {
   void ReadmeShowsTheFile_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("as it is") << QByteArray("Kestrum\r\n\r\nhelp \xE9") << QByteArray("Kestrum\r\n\r\nhelp \xE9");
+    QTest::newRow("as it is") << QByteArray("Kestrum\r\n\r\nhelp \xE9")
+                              << QByteArray("Kestrum\r\n\r\nhelp \xE9");
     QTest::newRow("up to the first NUL") << QByteArray("before\0after", 12) << QByteArray("before");
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("LF lines") << QByteArray("a\nb") << QByteArray("a\r\nb");
@@ -84,8 +85,9 @@ class TextWindowsTest : public QObject {
     QVERIFY(lines.size() > 50);
     QCOMPARE(too_wide, std::vector<std::string>{});
     const auto starts_item = [](const std::string& line) {
-      return line.starts_with("- ") || (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) &&
-                                        line.find(". ") != std::string::npos);
+      return line.starts_with("- ") ||
+             (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) &&
+              line.find(". ") != std::string::npos);
     };
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
       const std::string& line = lines[i];
@@ -111,9 +113,11 @@ class TextWindowsTest : public QObject {
 
   void About() {
     fixture_->Find<QAction>("about_action").trigger();
-    QCOMPARE(fixture_->Messages(),
-             std::vector<std::string>{std::string(kProgramTitle) + ": finds the velocity, acceleration and friction "
-                                      "that reproduce a motion, and writes them as state controllers"});
+    QCOMPARE(
+        fixture_->Messages(),
+        std::vector<std::string>{std::string(kProgramTitle) +
+                                 ": finds the velocity, acceleration and friction "
+                                 "that reproduce a motion, and writes them as state controllers"});
   }
 
   // Frame included, also on the first showing, when the window manager

@@ -20,7 +20,10 @@ const char kDocumentName[] = "doc.adp";
 
 // A document of one frictioned subfile holding "0".
 const std::string kOneSubfile = std::string("\x01\0\0\0", 4) + std::string(124, '*') +
-                                std::string("\0\0\0\0\0\0\0\0\x02\0\0\0" "0\0", 14);
+                                std::string(
+                                    "\0\0\0\0\0\0\0\0\x02\0\0\0"
+                                    "0\0",
+                                    14);
 
 // How a test makes a change, or does something that is none.
 enum class Step {
@@ -242,7 +245,8 @@ class UnsavedChangesTest : public QObject {
     QCOMPARE(std::filesystem::exists(fixture_->Path("new.adp")), goes_on);
     if (command == QStringLiteral("open")) {
       QCOMPARE(fixture_->Dialogs().open_count, goes_on ? 1 : 0);
-      QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + (goes_on ? other : std::string("New File")));
+      QCOMPARE(Caption(),
+               std::string(kProgramTitle) + " : " + (goes_on ? other : std::string("New File")));
     } else {
       QCOMPARE(fixture_->Window().isVisible(), !goes_on);
     }
@@ -271,7 +275,8 @@ class UnsavedChangesTest : public QObject {
     Drop(path);
     QCOMPARE(DataMemo().Text().find(name.toStdString()), std::string::npos);
     QCOMPARE(fixture_->Messages(), messages);
-    QCOMPARE(Caption(), taken && messages.empty() ? std::string(kProgramTitle) + " : " + path : caption);
+    QCOMPARE(Caption(),
+             taken && messages.empty() ? std::string(kProgramTitle) + " : " + path : caption);
     QVERIFY(Questions().empty());
   }
 
@@ -283,14 +288,31 @@ class UnsavedChangesTest : public QObject {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("memo");
     QTest::addColumn<QString>("told");
-    QTest::newRow("LF lines") << "slide.txt" << QByteArray("0\n12\n22\n") << QByteArray("1\r\n0\r\n12\r\n22\r\n") << "";
-    QTest::newRow("CR LF, 8-bit") << "data.txt" << QByteArray("0\r\n\xE9 3") << QByteArray("1\r\n0\r\n\xE9 3") << "";
-    QTest::newRow("up to a NUL") << "cut.txt" << QByteArray("5\r\n6\0" "7", 6) << QByteArray("1\r\n5\r\n6")
+    QTest::newRow("LF lines") << "slide.txt" << QByteArray("0\n12\n22\n")
+                              << QByteArray("1\r\n0\r\n12\r\n22\r\n") << "";
+    QTest::newRow("CR LF, 8-bit") << "data.txt" << QByteArray("0\r\n\xE9 3")
+                                  << QByteArray("1\r\n0\r\n\xE9 3") << "";
+    QTest::newRow("up to a NUL") << "cut.txt"
+                                 << QByteArray(
+                                        "5\r\n6\0"
+                                        "7",
+                                        6)
+                                 << QByteArray("1\r\n5\r\n6")
                                  << "The data text ends at its first NUL byte";
-    QTest::newRow("UTF-16") << "wide.txt" << QByteArray("\xFF\xFE" "5\0\r\0\n\0", 8) << QByteArray("1\r\n\xFF\xFE" "5")
-                            << "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte";
-    QTest::newRow("no extension") << "positions" << QByteArray("8\n9\n") << QByteArray("1\r\n8\r\n9\r\n") << "";
-    QTest::newRow("a picture") << "plot.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QByteArray("1\r\n") << "";
+    QTest::newRow("UTF-16")
+        << "wide.txt"
+        << QByteArray(
+               "\xFF\xFE"
+               "5\0\r\0\n\0",
+               8)
+        << QByteArray(
+               "1\r\n\xFF\xFE"
+               "5")
+        << "The data text is UTF-16; it is read as 8-bit text up to its first NUL byte";
+    QTest::newRow("no extension") << "positions" << QByteArray("8\n9\n")
+                                  << QByteArray("1\r\n8\r\n9\r\n") << "";
+    QTest::newRow("a picture") << "plot.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                               << QByteArray("1\r\n") << "";
   }
   void DropPutsATextFileInTheMemo() {
     QFETCH(QString, name);
@@ -304,8 +326,8 @@ class UnsavedChangesTest : public QObject {
     WriteFile(dropped, bytes.toStdString());
     Drop(dropped);
     QCOMPARE(QByteArray::fromStdString(DataMemo().Text()), memo);
-    QCOMPARE(fixture_->Messages(),
-             told.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{told.toStdString()});
+    QCOMPARE(fixture_->Messages(), told.isEmpty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{told.toStdString()});
     QCOMPARE(Caption(), std::string(kProgramTitle) + " : " + path);
     Trigger("exit_action");
     const bool changed = memo != QByteArray("1\r\n");

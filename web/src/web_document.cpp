@@ -41,9 +41,7 @@ std::string WebDocument::Text() const {
   return text.substr(0, text.find('\0'));
 }
 
-void WebDocument::SetMoveType(int32_t item) {
-  document_.SetMoveType(static_cast<MoveType>(item));
-}
+void WebDocument::SetMoveType(int32_t item) { document_.SetMoveType(static_cast<MoveType>(item)); }
 
 // The memory file system holds the file of the document shown, no other:
 // the one it was opened from or last saved to.

@@ -33,9 +33,7 @@ Value Parsed(std::optional<Value> (*parse)(std::string_view), std::string_view w
   return *value;
 }
 
-InitTrigger TriggerOf(const std::string& name) {
-  return Parsed(ParseInitTrigger, "trigger", name);
-}
+InitTrigger TriggerOf(const std::string& name) { return Parsed(ParseInitTrigger, "trigger", name); }
 
 FitOptions OptionsOf(const FitRequest& request) {
   return {Parsed(ParseFitMethod, "method", request.method),
@@ -47,16 +45,16 @@ char SeparatorOf(const FitRequest& request) {
 }
 
 Positions PositionsOf(const std::string& text, const FitRequest& request) {
-  return ReadPositions(text, request.decimals ? PositionReading::kDecimals
-                                              : PositionReading::kWholePixels);
+  return ReadPositions(
+      text, request.decimals ? PositionReading::kDecimals : PositionReading::kWholePixels);
 }
 
 std::optional<FitResult> FitOf(const Positions& positions, const FitRequest& request,
                                char separator) {
   return request.closest_move
              ? FitAndDescribeClosestMove(positions, request.axis, separator, OptionsOf(request))
-             : FitAndDescribe(positions, StoredMoveType(request.move_type), request.axis,
-                              separator, OptionsOf(request));
+             : FitAndDescribe(positions, StoredMoveType(request.move_type), request.axis, separator,
+                              OptionsOf(request));
 }
 
 // Whole positions and their differences come out as plain integers, as in

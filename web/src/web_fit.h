@@ -14,12 +14,12 @@ struct FitRequest {
   int32_t move_type = 0;      // as a subfile stores it: other values than 0 to 2 fit as constant
   bool closest_move = false;  // `--move auto`: the move type FitAndDescribeClosestMove picks
   std::string axis = "X";
-  bool decimals = false;           // `--decimals`
-  std::string method = "classic";  // `--method`
-  std::string recorded = "rounded";   // `--recorded`
+  bool decimals = false;                 // `--decimals`
+  std::string method = "classic";        // `--method`
+  std::string recorded = "rounded";      // `--recorded`
   std::string trigger = "animelemtime";  // `--trigger`
-  std::string separator = ".";  // the locale's; "." unless it is one byte
-  bool plot = false;            // also the picture
+  std::string separator = ".";           // the locale's; "." unless it is one byte
+  bool plot = false;                     // also the picture
 };
 
 // Texts in the general real format with the request's separator, but the

@@ -65,8 +65,8 @@ bool SafeFile::Commit(std::string_view bytes, const WriteStep& write) {
   s.stream = nullptr;
   struct stat info {};
   s.name_taken = s.overwrite == Overwrite::kNever && Exists(s.path, info);
-  s.committed = written && closed && !s.name_taken &&
-                std::rename(s.temporary.c_str(), s.path.c_str()) == 0;
+  s.committed =
+      written && closed && !s.name_taken && std::rename(s.temporary.c_str(), s.path.c_str()) == 0;
   if (!s.committed) {
     std::remove(s.temporary.c_str());
     return false;

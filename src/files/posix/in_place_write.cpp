@@ -58,7 +58,8 @@ bool CopyByReading(int from, off_t& in, int to, off_t& out, off_t size) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     for (ssize_t done = 0; done < got;) {
-      const ssize_t put = pwrite(to, buffer.data() + done, static_cast<std::size_t>(got - done), out);
+      const ssize_t put =
+          pwrite(to, buffer.data() + done, static_cast<std::size_t>(got - done), out);
       if (put < 0 && errno == EINTR) continue;
       if (put <= 0) return false;
       done += put;

@@ -11,9 +11,8 @@ namespace {
 // so these never wait.
 constexpr int kFaults[] = {SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS, SIGSYS, SIGTRAP};
 
-constexpr int kRequests[] = {SIGHUP,  SIGINT,    SIGQUIT,   SIGPIPE, SIGALRM,
-                             SIGTERM, SIGUSR1,   SIGUSR2,   SIGPOLL, SIGPROF,
-                             SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR};
+constexpr int kRequests[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,   SIGUSR1,
+                             SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR};
 
 void OnFault(int signal_number) { EndBySignal(signal_number, false); }
 void OnRequest(int signal_number) { EndBySignal(signal_number, true); }

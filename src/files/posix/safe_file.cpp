@@ -98,7 +98,8 @@ bool SafeFile::Create() {
     s.name_taken = true;
     return false;
   }
-  if (replaces && (!MayReplace(target) || !(s.old_file = OpenExisting(target, O_RDONLY)).IsOpen())) {
+  if (replaces &&
+      (!MayReplace(target) || !(s.old_file = OpenExisting(target, O_RDONLY)).IsOpen())) {
     return false;
   }
   if (target.folder_readable) SweepStrayTemporaries(target.folder.get());

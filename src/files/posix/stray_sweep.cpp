@@ -36,7 +36,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 void SweepIfStray(int folder, const char* name) {
   struct stat named {};
   if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsOwnRegularFile(named)) return;
-  const ScopedFd file(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const ScopedFd file(
+      openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
   if (!file.IsOpen() || fstat(file.get(), &opened) != 0 || !SameFile(named, opened) ||
       flock(file.get(), LOCK_EX | LOCK_NB) != 0) {

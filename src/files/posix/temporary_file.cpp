@@ -38,8 +38,8 @@ std::string ProcPath(std::FILE* stream) {
 bool IsNamedBy(int folder, const std::string& name, int fd) {
   struct stat named {};
   struct stat open {};
-  return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-         fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 // A file system without locks has no sweep either.

@@ -20,8 +20,9 @@ inline std::optional<FileStamp> StampOfHandle(HANDLE handle) {
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return std::nullopt;
   }
-  const auto modified = static_cast<std::int64_t>(
-      (std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) | info.ftLastWriteTime.dwLowDateTime);
+  const auto modified =
+      static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                info.ftLastWriteTime.dwLowDateTime);
   return FileStamp{
       .volume = info.dwVolumeSerialNumber,
       .file_id = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,

@@ -55,11 +55,11 @@ InputFile::~InputFile() {
 // folder does not open without backup semantics.
 InputFile InputFile::Open(const std::string& path, Accept accept) {
   const std::wstring name = Utf16FromUtf8(path);
-  const HANDLE handle =
-      name.empty() ? INVALID_HANDLE_VALUE
-                   : CreateFileW(name.c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = name.empty()
+                            ? INVALID_HANDLE_VALUE
+                            : CreateFileW(name.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return InputFile(-1, false, std::nullopt);
   std::optional<FileStamp> stamp;
   const bool accepted = Describe(handle, stamp) && (accept == Accept::kAnyInput || stamp);

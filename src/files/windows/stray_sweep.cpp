@@ -49,7 +49,8 @@ void SweepStrayTemporaries(const std::string& folder) {
   const HANDLE found = FindFirstFileW(pattern.c_str(), &entry);
   if (found == INVALID_HANDLE_VALUE) return;
   do {
-    if (IsTemporaryName(Utf8FromUtf16(entry.cFileName))) SweepIfStray(wide_folder + entry.cFileName);
+    if (IsTemporaryName(Utf8FromUtf16(entry.cFileName)))
+      SweepIfStray(wide_folder + entry.cFileName);
   } while (FindNextFileW(found, &entry));
   FindClose(found);
 }

@@ -19,9 +19,9 @@ void ShowChartAxis(QCategoryAxis& axis, const PlotAxis& range) {
   axis.setRange(low, high);
   axis.setStartValue(low);
   for (std::size_t i = 0; i < range.ticks.size() && i < range.labels.size(); ++i) {
-    axis.append(QString::fromLatin1(range.labels[i].data(),
-                                    static_cast<qsizetype>(range.labels[i].size())),
-                range.ticks[i]);
+    axis.append(
+        QString::fromLatin1(range.labels[i].data(), static_cast<qsizetype>(range.labels[i].size())),
+        range.ticks[i]);
   }
 }
 

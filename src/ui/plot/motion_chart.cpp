@@ -1,8 +1,8 @@
 #include "ui/plot/motion_chart.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegendMarker>
-#include <QFontMetricsF>
 #include <QPen>
 
 #include <algorithm>
@@ -73,8 +73,8 @@ MotionChart::MotionChart()
   wrong_series_->setLightMarker(CircleMarker(Qt::NoBrush, kWrongColour, kRingOutline));
   // Each series is drawn over the ones added before it: the line over the
   // markers, the rings over both.
-  for (QXYSeries* series : std::initializer_list<QXYSeries*>{recorded_series_, replay_series_,
-                                                             wrong_series_}) {
+  for (QXYSeries* series :
+       std::initializer_list<QXYSeries*>{recorded_series_, replay_series_, wrong_series_}) {
     addSeries(series);
   }
   addAxis(step_axis_, Qt::AlignBottom);
@@ -146,7 +146,8 @@ void MotionChart::FitTitle() {
 // A plot area being laid out again is empty for a moment.
 void MotionChart::ScaleMarkers() {
   if (plotArea().isEmpty()) return;
-  const double step_width = plotArea().width() / static_cast<double>(std::max<std::size_t>(steps_, 1));
+  const double step_width =
+      plotArea().width() / static_cast<double>(std::max<std::size_t>(steps_, 1));
   const double size = std::clamp(step_width * kMarkerShare, kSmallestMarker, kLargestMarker);
   if (size == recorded_series_->markerSize()) return;
   recorded_series_->setMarkerSize(size);

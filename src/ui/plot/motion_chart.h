@@ -5,9 +5,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsSceneResizeEvent>
-#include <QString>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QString>
 
 #include <cstddef>
 

@@ -39,8 +39,9 @@ Closed CloseAfter(bool saved, bool printed) {
 // The document is there: a script must not take the run for a failed save.
 TEST(CloseStandardOutput, FailureAfterASaveSaysTheDocumentWasSaved) {
   const Closed closed = CloseAfter(true, false);
-  EXPECT_EQ(closed.err,
-            "kestrum-cli: write error: Bad file descriptor; the document was saved: doc\\x0A.adp\n");
+  EXPECT_EQ(
+      closed.err,
+      "kestrum-cli: write error: Bad file descriptor; the document was saved: doc\\x0A.adp\n");
   EXPECT_EQ(closed.status, 0);
 }
 

@@ -77,8 +77,8 @@ TEST(InputLimits, ZerosEndTheDataTextAtOnce) {
     SCOPED_TRACE(testing::PrintToString(args));
     const CliRun run = RunCli(args, {}, InputFromZeros);
     const std::string input = args.size() == 1 ? "-" : args[1];
-    EXPECT_EQ(run.err,
-              "warning: the data text ends at its first NUL byte: " + input + "\n" + std::string(MoreData));
+    EXPECT_EQ(run.err, "warning: the data text ends at its first NUL byte: " + input + "\n" +
+                           std::string(MoreData));
     EXPECT_EQ(run.status, 1);
   }
 }

@@ -157,11 +157,15 @@ TEST_F(SaveTest, ControlCharactersInNamesAreEscaped) {
 // The text is stored up to its first NUL, as before, but not without a word.
 TEST_F(SaveTest, Utf16TextIsWarnedOf) {
   using namespace std::string_literals;
-  const std::string text = dir_.Write("utf16.txt", "\xFF\xFE" "0\0\n\0" "1\0\n\0"s);
+  const std::string text = dir_.Write("utf16.txt",
+                                      "\xFF\xFE"
+                                      "0\0\n\0"
+                                      "1\0\n\0"s);
   const CliRun run = RunCli({"new", "-o", doc_, "--force", text});
   EXPECT_EQ(run.err,
             "warning: the data text is UTF-16 (it starts with a byte-order mark), read as 8-bit "
-            "text up to its first NUL byte: " + text + "\n");
+            "text up to its first NUL byte: " +
+                text + "\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(ReadFile(doc_).size(), 128u + 12u + 4u);
 }

@@ -20,7 +20,8 @@ constexpr std::string_view kRunsFile = "/runs";
 // Every output, both methods, with and without decimals: bit 0 picks the
 // method, bit 1 the decimals, the rest the output.
 std::vector<std::string> Combination(int n) {
-  std::vector<std::string> args = {"--output", std::string(kOutputs[static_cast<std::size_t>(n / 4 % 4)])};
+  std::vector<std::string> args = {"--output",
+                                   std::string(kOutputs[static_cast<std::size_t>(n / 4 % 4)])};
   if (n % 2 == 1) args.insert(args.end(), {"--method", "best"});
   if (n / 2 % 2 == 1) args.push_back("--decimals");
   return args;
@@ -41,7 +42,8 @@ CorpusRun TextRun(const std::string& path, int n) {
   if (n % 3 == 0) run.args.insert(run.args.end(), {"--move", "auto"});
   if (n % 7 == 0) run.args.insert(run.args.end(), {"--trigger", "time"});
   if (n % 11 == 0) run.args.insert(run.args.end(), {"--axis", "Y"});
-  if (n % 13 == 1) run.args.insert(run.args.end(), {"--move", n % 2 == 0 ? "accelerated" : "constant"});
+  if (n % 13 == 1)
+    run.args.insert(run.args.end(), {"--move", n % 2 == 0 ? "accelerated" : "constant"});
   if (n % 5 == 0) {
     run.input = path;
     if (n % 10 == 0) run.args.push_back("-");
@@ -61,12 +63,14 @@ std::vector<CorpusRun> DocumentRuns(const std::string& path, int subfiles) {
     runs.push_back(run);
   }
   for (const char* method : {"classic", "best"}) {
-    runs.push_back({{"fit", "--all", "--move", "auto", "--method", method, "--output", "table", path}, ""});
+    runs.push_back(
+        {{"fit", "--all", "--move", "auto", "--method", method, "--output", "table", path}, ""});
   }
   runs.push_back({{"list", path}, ""});
   runs.push_back({{"cat", path, "0"}, ""});
   runs.push_back({{"cat", path, std::to_string(subfiles - 1)}, ""});
-  runs.push_back({{"fit", "--subfile", std::to_string(subfiles / 2), "--output", "json", path}, ""});
+  runs.push_back(
+      {{"fit", "--subfile", std::to_string(subfiles / 2), "--output", "json", path}, ""});
   return runs;
 }
 
@@ -132,7 +136,9 @@ void WriteCorpus(const std::string& folder, CorpusSize size, std::uint32_t seed)
   // Documents of texts as the window stores them, saved by each build.
   for (int m = 0; m < 4; ++m) {
     const std::string path = "made/" + Number("", m) + ".adp";
-    CorpusRun run{{"new", "-o", path, "--force", "--move", std::string(m % 2 ? "accelerated" : "constant")}, ""};
+    CorpusRun run{
+        {"new", "-o", path, "--force", "--move", std::string(m % 2 ? "accelerated" : "constant")},
+        ""};
     for (int n = m; n < size.texts; n += 25) run.args.push_back("texts/" + Number("", n) + ".txt");
     runs.push_back(run);
   }

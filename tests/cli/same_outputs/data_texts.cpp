@@ -23,8 +23,10 @@ constexpr std::array<std::string_view, 24> kEdgeCases = {
     "1e5\n2e5\n3E5\n"sv,
     ".5\n1.\n1.5\n2.25\n"sv,
     "1,5\n2,5\n3,5\n"sv,
-    "0\n10\n\0" "19\n27\n"sv,
-    "0\n10\n\x1A" "19\n27\n34\n"sv,
+    "0\n10\n\0"
+    "19\n27\n"sv,
+    "0\n10\n\x1A"
+    "19\n27\n34\n"sv,
     "x: 0\nx: 10\nx: 19\nx: 27\n"sv,
     "pos\t0\tpos\t11\tpos\t20\n"sv,
     "\xE6\x97\xA5 0\n\xE6\x97\xA5 8\n\xE6\x97\xA5 15\n"sv,
@@ -87,7 +89,8 @@ std::string DataTexts::Recording() {
 }
 
 std::string DataTexts::EdgeCase() {
-  std::string text(kEdgeCases[static_cast<std::size_t>(Below(static_cast<int>(kEdgeCases.size())))]);
+  std::string text(
+      kEdgeCases[static_cast<std::size_t>(Below(static_cast<int>(kEdgeCases.size())))]);
   if (Below(2) == 0) text += Recording();
   return text;
 }
@@ -98,8 +101,9 @@ std::string DataTexts::LooseBytes() {
   const int size = Below(200);
   std::string text;
   for (int i = 0; i < size; ++i) {
-    text += Below(4) == 0 ? static_cast<char>(Below(256))
-                          : kPieces[static_cast<std::size_t>(Below(static_cast<int>(kPieces.size())))];
+    text += Below(4) == 0
+                ? static_cast<char>(Below(256))
+                : kPieces[static_cast<std::size_t>(Below(static_cast<int>(kPieces.size())))];
   }
   return text;
 }

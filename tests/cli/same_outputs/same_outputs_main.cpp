@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (args.size() == 3 && args[0] == "compare") return Compare(args[1], args[2]);
-  std::fprintf(stderr, "usage: cli_same_outputs generate FOLDER | run FOLDER RESULTS | compare A B\n");
+  std::fprintf(stderr,
+               "usage: cli_same_outputs generate FOLDER | run FOLDER RESULTS | compare A B\n");
   return 2;
 }

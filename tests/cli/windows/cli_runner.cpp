@@ -60,7 +60,8 @@ class ScratchFile {
     std::string bytes;
     char chunk[1 << 16];
     DWORD got = 0;
-    while (ReadFile(handle_, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+    while (ReadFile(handle_, chunk, sizeof chunk, &got, nullptr) && got > 0)
+      bytes.append(chunk, got);
     return bytes;
   }
 
@@ -97,7 +98,8 @@ CliRun RunCli(const std::vector<std::string>& args, std::string_view input) {
                              nullptr, &startup, &process) != 0;
     if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
   }
-  if (!started) return {"", "CreateProcessW failed with error " + std::to_string(GetLastError()), -1};
+  if (!started)
+    return {"", "CreateProcessW failed with error " + std::to_string(GetLastError()), -1};
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
