@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "numeric/extended.h"
+#include "text/digit_pairs.h"
 #include "text/powers_of_ten.h"
 
 namespace kestrum {
@@ -36,14 +37,7 @@ struct Decimal {
   int exponent;
 };
 
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+using text_detail::kDigitPairs;
 
 // The digits of value < 100, then of value < 10^4, with a leading zero.
 void WritePair(char* out, uint32_t value) { std::memcpy(out, &kDigitPairs[2 * value], 2); }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/digit_pairs.h"
+
 namespace kestrum {
 namespace {
 
@@ -37,14 +39,7 @@ uint64_t RoundedHundredths(uint64_t mantissa, int shift) {
   return whole + uint64_t{fraction > kHalf} + (uint64_t{fraction == kHalf} & whole & 1);
 }
 
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
+using text_detail::kDigitPairs;
 
 // The two digit characters of value < 100 as they lie in memory.
 uint64_t PairOf(uint64_t value) {
