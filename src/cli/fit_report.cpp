@@ -1,6 +1,7 @@
 #include "cli/fit_report.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "motion/motion_fit.h"
@@ -20,7 +21,8 @@ bool GivesReport(std::size_t count, MoveChoice choice) {
   if (!choice.pick_best) return HasEnoughData(count, choice.move);
   constexpr MoveType kMoves[] = {MoveType::kConstant, MoveType::kAccelerated,
                                  MoveType::kFrictioned};
-  return std::ranges::any_of(kMoves, [count](MoveType move) { return HasEnoughData(count, move); });
+  return std::any_of(std::begin(kMoves), std::end(kMoves),
+                     [count](MoveType move) { return HasEnoughData(count, move); });
 }
 
 }  // namespace kestrum::cli

@@ -50,6 +50,12 @@ template <class T>
 unique_ptr<T> make_unique_for_overwrite() {
   return unique_ptr<T>(new T);
 }
+
+template <class T>
+  requires is_unbounded_array_v<T>
+unique_ptr<T> make_unique_for_overwrite(size_t size) {
+  return unique_ptr<T>(new remove_extent_t<T>[size]);
+}
 #endif
 
 #if _LIBCPP_VERSION < 20000
