@@ -249,20 +249,33 @@ void AppendLegend(SvgText& svg) {
   AppendText(svg, 580, 24, "start", "replay");
 }
 
-// Width of a text at 12 px in a usual sans-serif, erring wide: digits are
-// the widest common glyphs after a few capitals.
-double EstimatedWidth(std::string_view text) {
-  double width = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      width += 7.7;
-    } else if (c == ' ' || c == ',' || c == '.') {
-      width += 3.9;
-    } else {
-      width += 7.0;
-    }
+// Advance of a character in DejaVu Sans, the widest of the usual sans-serif
+// fonts, in 1/2048 of the font size; capitals and other characters err wide.
+int Advance(char c) {
+  static constexpr std::array<int, 26> kLowerCase = {
+      1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995,
+      1298, 1253, 1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075};
+  if (c >= 'a' && c <= 'z') return kLowerCase[static_cast<std::size_t>(c - 'a')];
+  if (c >= '0' && c <= '9') return 1303;
+  switch (c) {
+    case ' ':
+    case ',':
+    case '.':
+      return 651;
+    case ':':
+      return 690;
+    case '-':
+      return 739;
+    default:
+      return 1600;
   }
-  return width;
+}
+
+// Width of a text at the document's 12 px.
+double EstimatedWidth(std::string_view text) {
+  int advance = 0;
+  for (const char c : text) advance += Advance(c);
+  return advance * 12.0 / 2048;
 }
 
 // A title beside the legend ends before it. A longer one goes on two lines,

@@ -76,6 +76,10 @@ TEST(SvgOutputTest, BreaksOnlyATitleThatReachesTheLegend) {
        {"y=\"17.00\" text-anchor=\"start\">frictioned move, best fit, deviation "
         "0.814872741699219,<",
         "y=\"32.00\" text-anchor=\"start\">reproduces 49 of 59 steps<"}},
+      {"subfile 12345: accelerated move, classic fit, deviation -1.23456789012345E-5",
+       true,
+       {"y=\"17.00\" text-anchor=\"start\">subfile 12345: accelerated move, classic fit,<",
+        "y=\"32.00\" text-anchor=\"start\">deviation -1.23456789012345E-5<"}},
       {unbroken, true, {"y=\"24.00\" text-anchor=\"start\">" + unbroken + "<"}},
       {best, false, {"y=\"24.00\" text-anchor=\"start\">" + best + "<"}},
   };
