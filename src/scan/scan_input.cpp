@@ -23,9 +23,9 @@ std::size_t Capped(std::size_t size) {
   return size < static_cast<std::size_t>(kMaxLength) ? size : static_cast<std::size_t>(kMaxLength);
 }
 
-// Long runs are what a pathological text is made of, so runs are read eight
-// bytes at a time: each byte of a word is tested at once, its answer left in
-// the byte's high bit.
+// Long runs are what a pathological text is made of, so what is left of a run
+// after its blocks (below) is read eight bytes at a time: each byte of a word
+// is tested at once, its answer left in the byte's high bit.
 constexpr int32_t kWordSize = 8;
 constexpr uint64_t kOnes = 0x0101010101010101;
 constexpr uint64_t kHighBits = 0x8080808080808080;
@@ -104,8 +104,8 @@ int32_t WordRunEnd(const unsigned char* bytes, int32_t i, int32_t length, InClas
 }
 
 // The blocks wholly of the class, four at a time while they last, then the
-// words.
-// The tests are template arguments so that each loop is compiled with its own.
+// words. The tests are template arguments, so each loop is compiled with its
+// own inline.
 template <auto block_in_class, auto in_class>
 int32_t BlockRunEnd(const unsigned char* bytes, int32_t i, int32_t length) {
   constexpr int32_t kFourBlocks = 4 * kBlockSize;

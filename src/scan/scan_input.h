@@ -24,7 +24,7 @@ class ScanInput {
 
   // The first index from i on whose byte is not of the class, or the length.
   // Most runs are short, a number's digits or a line break, and are read
-  // here a byte at a time; a longer one goes on a word at a time.
+  // here a byte at a time; a longer one goes on sixteen or eight at a time.
   int32_t EndOfRun(int32_t i, CharClass cls) const {
     const int32_t short_end = length_ - i > kShortRun ? i + kShortRun : length_;
     for (; i < short_end; ++i) {
