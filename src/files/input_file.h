@@ -51,6 +51,11 @@ class InputFile {
  private:
   InputFile(int descriptor, bool owned, std::optional<FileStamp> stamp);
 
+  // The system's side: one read into room, the bytes read (0 at the end,
+  // negative on an error), and closing a descriptor this file owns.
+  std::ptrdiff_t ReadSome(std::span<char> room) const;
+  static void CloseDescriptor(int descriptor);
+
   int descriptor_ = -1;
   bool owned_ = false;
   std::optional<FileStamp> stamp_;

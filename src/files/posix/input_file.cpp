@@ -4,17 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <utility>
 
 #include "files/posix/stat_stamp.h"
 
 namespace kestrum {
 namespace {
-
-constexpr std::size_t kChunk = std::size_t{1} << 16;
 
 std::optional<FileStamp> RegularStamp(const struct stat& info) {
   if (!S_ISREG(info.st_mode)) return std::nullopt;
@@ -22,28 +17,6 @@ std::optional<FileStamp> RegularStamp(const struct stat& info) {
 }
 
 }  // namespace
-
-InputFile::InputFile(int descriptor, bool owned, std::optional<FileStamp> stamp)
-    : descriptor_(descriptor), owned_(owned), stamp_(stamp) {}
-
-InputFile::InputFile(InputFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)),
-      owned_(std::exchange(other.owned_, false)),
-      stamp_(other.stamp_) {}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-  if (this != &other) {
-    if (owned_) close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
-    owned_ = std::exchange(other.owned_, false);
-    stamp_ = other.stamp_;
-  }
-  return *this;
-}
-
-InputFile::~InputFile() {
-  if (owned_) close(descriptor_);
-}
 
 InputFile InputFile::Open(const std::string& path, Accept accept) {
   const int flags = O_RDONLY | O_CLOEXEC | (accept == Accept::kRegularFiles ? O_NONBLOCK : 0);
@@ -63,46 +36,14 @@ InputFile InputFile::Borrowed(int descriptor) {
   return {descriptor, false, RegularStamp(info)};
 }
 
-std::optional<std::uint64_t> InputFile::RegularSize() const {
-  if (!stamp_) return std::nullopt;
-  return stamp_->size;
+// Interrupted reads go on.
+std::ptrdiff_t InputFile::ReadSome(std::span<char> room) const {
+  for (;;) {
+    const ssize_t got = read(descriptor_, room.data(), room.size());
+    if (got >= 0 || errno != EINTR) return got;
+  }
 }
 
-bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul) {
-  std::size_t filled = bytes.size();
-  while (filled < size) {
-    if (bytes.size() == filled) {
-      bytes.resize(std::min(size, std::max({bytes.capacity(), filled * 2, filled + kChunk})));
-    }
-    const ssize_t got = read(descriptor_, bytes.data() + filled, bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      bytes.resize(filled);
-      return got == 0;
-    }
-    const char* begin = bytes.data() + filled;
-    filled += static_cast<std::size_t>(got);
-    const void* nul =
-        stop_at_nul ? std::memchr(begin, '\0', static_cast<std::size_t>(got)) : nullptr;
-    if (nul != nullptr) {
-      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) + 1);
-      return true;
-    }
-  }
-  bytes.resize(filled);
-  return true;
-}
-
-std::optional<std::size_t> InputFile::ReadUpTo(std::span<char> room) {
-  std::size_t filled = 0;
-  while (filled < room.size()) {
-    const ssize_t got = read(descriptor_, room.data() + filled, room.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  return filled;
-}
+void InputFile::CloseDescriptor(int descriptor) { close(descriptor); }
 
 }  // namespace kestrum

@@ -5,8 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
-#include <utility>
 
 #include "files/windows/handle_stamp.h"
 #include "files/windows/utf16.h"
@@ -14,7 +12,6 @@
 namespace kestrum {
 namespace {
 
-constexpr std::size_t kChunk = std::size_t{1} << 16;
 // _read takes an int's worth at a time.
 constexpr std::size_t kMaxRead = std::size_t{1} << 30;
 
@@ -27,28 +24,6 @@ bool Describe(HANDLE handle, std::optional<FileStamp>& stamp) {
 }
 
 }  // namespace
-
-InputFile::InputFile(int descriptor, bool owned, std::optional<FileStamp> stamp)
-    : descriptor_(descriptor), owned_(owned), stamp_(stamp) {}
-
-InputFile::InputFile(InputFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)),
-      owned_(std::exchange(other.owned_, false)),
-      stamp_(other.stamp_) {}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-  if (this != &other) {
-    if (owned_) _close(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
-    owned_ = std::exchange(other.owned_, false);
-    stamp_ = other.stamp_;
-  }
-  return *this;
-}
-
-InputFile::~InputFile() {
-  if (owned_) _close(descriptor_);
-}
 
 // Every kind of sharing, so that reading never stops another program from
 // saving or removing the file. Opening a pipe or a device never blocks; a
@@ -81,46 +56,10 @@ InputFile InputFile::Borrowed(int descriptor) {
   return {descriptor, false, stamp};
 }
 
-std::optional<std::uint64_t> InputFile::RegularSize() const {
-  if (!stamp_) return std::nullopt;
-  return stamp_->size;
+std::ptrdiff_t InputFile::ReadSome(std::span<char> room) const {
+  return _read(descriptor_, room.data(), static_cast<unsigned>(std::min(room.size(), kMaxRead)));
 }
 
-bool InputFile::ReadInto(std::size_t size, std::string& bytes, bool stop_at_nul) {
-  std::size_t filled = bytes.size();
-  while (filled < size) {
-    if (bytes.size() == filled) {
-      bytes.resize(std::min(size, std::max({bytes.capacity(), filled * 2, filled + kChunk})));
-    }
-    const auto wanted = static_cast<unsigned>(std::min(bytes.size() - filled, kMaxRead));
-    const int got = _read(descriptor_, bytes.data() + filled, wanted);
-    if (got <= 0) {
-      bytes.resize(filled);
-      return got == 0;
-    }
-    const char* begin = bytes.data() + filled;
-    filled += static_cast<std::size_t>(got);
-    const void* nul =
-        stop_at_nul ? std::memchr(begin, '\0', static_cast<std::size_t>(got)) : nullptr;
-    if (nul != nullptr) {
-      bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()) + 1);
-      return true;
-    }
-  }
-  bytes.resize(filled);
-  return true;
-}
-
-std::optional<std::size_t> InputFile::ReadUpTo(std::span<char> room) {
-  std::size_t filled = 0;
-  while (filled < room.size()) {
-    const auto wanted = static_cast<unsigned>(std::min(room.size() - filled, kMaxRead));
-    const int got = _read(descriptor_, room.data() + filled, wanted);
-    if (got < 0) return std::nullopt;
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  return filled;
-}
+void InputFile::CloseDescriptor(int descriptor) { _close(descriptor); }
 
 }  // namespace kestrum
