@@ -9,19 +9,10 @@
 #include <string_view>
 
 #include "files/posix/scoped_fd.h"
-#include "files/posix/temporary_file.h"
+#include "files/temporary_name.h"
 
 namespace kestrum {
 namespace {
-
-constexpr std::size_t kSuffixSize = 8;
-
-bool IsTemporaryName(std::string_view name) {
-  if (!name.starts_with(kTemporaryPrefix)) return false;
-  const std::string_view suffix = name.substr(kTemporaryPrefix.size());
-  return suffix.size() == kSuffixSize &&
-         suffix.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
 
 bool IsOwnRegularFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && info.st_uid == geteuid();

@@ -7,21 +7,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 
 #include "files/posix/pending_temporary.h"
+#include "files/temporary_name.h"
 
 namespace kestrum {
 namespace {
 
 constexpr int kNameAttempts = 100;
-
-std::string UniqueName() {
-  static std::random_device random;
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-  return std::string(kTemporaryPrefix) + suffix;
-}
 
 // Errors that say the kernel or the file system has no unnamed files.
 bool RefusesUnnamedFiles(int error) {
@@ -74,7 +67,7 @@ bool TemporaryFile::CreateNamed(int folder, mode_t mode) {
   if (stream_ != nullptr) return false;
   folder_ = folder;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName();
+    const std::string name = RandomTemporaryName();
     DeferredSignals held;
     const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -158,7 +151,7 @@ bool TemporaryFile::Name(const std::string& name, bool replace) {
 bool TemporaryFile::LinkIntoFolder(DeferredSignals& held) {
   const std::string source = ProcPath(stream_);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName();
+    const std::string name = RandomTemporaryName();
     held.Hold(folder_, name);
     if (linkat(AT_FDCWD, source.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       name_ = name;

@@ -11,14 +11,10 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace kestrum {
 
 class DeferredSignals;
-
-// The names of named temporaries: the prefix and eight hex digits.
-inline constexpr std::string_view kTemporaryPrefix = ".kestrum-save-";
 
 class TemporaryFile {
  public:

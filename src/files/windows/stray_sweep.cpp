@@ -4,20 +4,12 @@
 
 #include <string_view>
 
+#include "files/temporary_name.h"
 #include "files/windows/temporary_file.h"
 #include "files/windows/utf16.h"
 
 namespace kestrum {
 namespace {
-
-constexpr std::size_t kSuffixSize = 8;
-
-bool IsTemporaryName(std::string_view name) {
-  if (!name.starts_with(kTemporaryPrefix)) return false;
-  const std::string_view suffix = name.substr(kTemporaryPrefix.size());
-  return suffix.size() == kSuffixSize &&
-         suffix.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
 
 // Removed through the handle that holds the lock, so that a save that has
 // taken the name since cannot lose its file.

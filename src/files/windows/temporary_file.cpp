@@ -4,8 +4,8 @@
 #include <io.h>
 
 #include <array>
-#include <random>
 
+#include "files/temporary_name.h"
 #include "files/windows/pending_temporary.h"
 #include "files/windows/utf16.h"
 
@@ -18,13 +18,6 @@ constexpr int kNameAttempts = 100;
 // replaced: a virus scanner, a search indexer, a backup tool, the engine
 // reading it. Waited for 1.6 s in all before the save gives up.
 constexpr std::array<DWORD, 7> kRetryDelaysMs = {10, 20, 50, 100, 200, 400, 800};
-
-std::string UniqueName(const std::string& folder) {
-  static std::random_device random;
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-  return folder + std::string(kTemporaryPrefix) + suffix;
-}
 
 bool HeldByAnotherProgram(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
@@ -100,7 +93,7 @@ TemporaryFile::~TemporaryFile() { Discard(); }
 bool TemporaryFile::Create(const std::string& folder) {
   if (stream_ != nullptr) return false;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = UniqueName(folder);
+    const std::string name = folder + RandomTemporaryName();
     const std::wstring wide = Utf16FromUtf8(name);
     HANDLE handle = INVALID_HANDLE_VALUE;
     DWORD error = 0;

@@ -11,12 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace kestrum {
-
-// The names of temporaries: the prefix and eight hex digits.
-inline constexpr std::string_view kTemporaryPrefix = ".kestrum-save-";
 
 // Far past any byte a save writes, so the lock hinders no one's reading.
 inline constexpr std::uint64_t kInUseLockOffset = std::uint64_t{1} << 62;
